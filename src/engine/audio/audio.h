@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pb {
+
+// A clip loaded by name from the game's sound folder. Owned by the audio backend for the whole run.
+struct AudioClip {
+    std::string name;
+    float length = 0;  // seconds
+};
+
+using AudioSourceId = uint32_t;
+
+// The sound backend the game plays through. A one-shot overlaps whatever its source is playing; a
+// source's play restarts its own clip; a global pause silences and freezes everything.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    // The clip named `name` (the file `<name>.wav`), or null when there is none (logged once per name).
+    virtual const AudioClip* loadClip(std::string_view name) = 0;
+    virtual AudioSourceId createSource() = 0;
+    virtual void destroySource(AudioSourceId source) = 0;
+
+    virtual void playOneShot(AudioSourceId source, const AudioClip& clip, float volume) = 0;
+    virtual void play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) = 0;
+    virtual void stop(AudioSourceId source) = 0;
+    virtual bool isPlaying(AudioSourceId source) const = 0;
+
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
+    // The master volume in [0, 1]; 0 is the mute switch.
+    virtual void setMasterVolume(float volume) = 0;
+    virtual float masterVolume() const = 0;
+};
+
+}  // namespace pb

@@ -1,0 +1,58 @@
+#include "engine/audio/headless_audio.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/wav_info.h"
+
+namespace pb {
+
+HeadlessAudio::HeadlessAudio(std::filesystem::path soundFolder, const Time* clock)
+    : folder_(std::move(soundFolder)), clock_(clock) {}
+
+const AudioClip* HeadlessAudio::loadClip(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    if (missing_.count(name)) return nullptr;
+    std::string error;
+    auto path = folder_ / (std::string(name) + ".wav");
+    auto info = readWavInfo(path, &error);
+    if (!info) {
+        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), error);
+        missing_.emplace(name);
+        return nullptr;
+    }
+    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(name), info->seconds()});
+    return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
+}
+
+void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop) {
+    plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot});
+    double end = loop ? std::numeric_limits<double>::infinity() : now() + clip.length;
+    double& current = endsAt_[source];
+    current = oneShot ? std::max(current, end) : end;
+}
+
+void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float) { record(source, clip, true, false); }
+
+void HeadlessAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float) {
+    record(source, clip, false, loop);
+}
+
+bool HeadlessAudio::isPlaying(AudioSourceId source) const {
+    auto it = endsAt_.find(source);
+    return it != endsAt_.end() && it->second > now();
+}
+
+std::vector<std::string> HeadlessAudio::clipsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& p : plays_) names.push_back(p.clip);
+    return names;
+}
+
+size_t HeadlessAudio::countOf(std::string_view clip) const {
+    return size_t(std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+}
+
+}  // namespace pb

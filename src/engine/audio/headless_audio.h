@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+
+namespace pb {
+
+// Plays nothing, remembers everything: tests read what was played, on which source and when.
+class HeadlessAudio final : public Audio {
+public:
+    struct Play {
+        std::string clip;
+        AudioSourceId source;
+        double time;  // game time of the play
+        bool oneShot;
+    };
+
+    // `clock` gives the game time stamped on each play; null reads as 0.
+    explicit HeadlessAudio(std::filesystem::path soundFolder, const Time* clock = nullptr);
+
+    void setClock(const Time* clock) { clock_ = clock; }
+
+    const AudioClip* loadClip(std::string_view name) override;
+    AudioSourceId createSource() override { return ++lastSource_; }
+    void destroySource(AudioSourceId source) override { endsAt_.erase(source); }
+    void playOneShot(AudioSourceId source, const AudioClip& clip, float volume) override;
+    void play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) override;
+    void stop(AudioSourceId source) override { endsAt_.erase(source); }
+    bool isPlaying(AudioSourceId source) const override;
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
+    void setMasterVolume(float volume) override { masterVolume_ = volume; }
+    float masterVolume() const override { return masterVolume_; }
+
+    const std::vector<Play>& plays() const { return plays_; }
+    std::vector<std::string> clipsPlayed() const;
+    size_t countOf(std::string_view clip) const;
+    void clearPlays() { plays_.clear(); }
+
+private:
+    double now() const { return clock_ ? clock_->unscaledTime : 0; }
+    void record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop);
+
+    std::filesystem::path folder_;
+    const Time* clock_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::set<std::string, std::less<>> missing_;
+    std::map<AudioSourceId, double> endsAt_;  // latest end of anything playing on a source
+    std::vector<Play> plays_;
+    AudioSourceId lastSource_ = 0;
+    bool paused_ = false;
+    float masterVolume_ = 1;
+};
+
+}  // namespace pb

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/type_id.h"
+
+namespace pb {
+
+class GameObject;
+class World;
+class Collider2D;
+struct Routine;
+
+// Anything attached to a GameObject. Components live exactly as long as their object.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    World& world() const;
+    TypeId typeId() const { return type_; }
+
+protected:
+    Component() = default;
+
+    // Engine-internal moments for components that own library resources (bodies, fixtures, textures).
+    // Called for every component, enabled or not.
+    virtual void onAttached() {}
+    virtual void onActiveChanged(bool /*activeInHierarchy*/) {}
+    virtual void onRemoved() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    TypeId type_ = 0;
+    uint32_t typeSlot_ = 0;  // position in the world's per-type list
+};
+
+// A component with the game moments. Each hook is documented where the engine calls it:
+//   Awake        when the object is created (or first becomes active), after every field is set;
+//   OnEnable / OnDisable  when the behaviour starts / stops taking part in frames;
+//   Start        at the start of the first frame in which the behaviour is active;
+//   FixedUpdate  every fixed step of 0.02 s game time, before the physics step;
+//   OnTriggerEnter2D / OnTriggerExit2D  after the physics step that began / ended a contact;
+//   Update       every frame;  LateUpdate  after every Update and the scheduled calls;
+//   OnDestroy    at the end of the frame in which the object was destroyed, before it is freed.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Active, enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Scheduled calls of an operation of this behaviour by its registered name, in game time.
+    void Invoke(std::string_view operation, float delay);
+    void InvokeRepeating(std::string_view operation, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking(std::string_view operation) const;
+
+    // Runs `routine` at once up to its first wait; it then resumes in the frame's routine step.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool startQueued_ = false;
+    uint32_t behaviourSlot_ = 0;
+};
+
+}  // namespace pb

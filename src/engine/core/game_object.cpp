@@ -1,0 +1,139 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/world.h"
+
+namespace pb {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+    id_ = ObjectTable::add(this);
+}
+
+GameObject::~GameObject() { ObjectTable::remove(id_); }
+
+const std::string& GameObject::tagName() const { return world_->tags().name(tag_); }
+
+bool GameObject::CompareTag(std::string_view tag) const { return tagName() == tag; }
+
+void GameObject::setTag(TagId tag) {
+    if (tag == tag_) return;
+    TagId old = tag_;
+    tag_ = tag;
+    world_->tagChanged(*this, old);
+}
+
+void GameObject::setTag(std::string_view tag) { setTag(world_->tags().add(tag)); }
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    activeSelf_ = active;
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    world_->activeInHierarchyChanged(*this);
+    for (GameObject* child : children_) child->refreshActiveInHierarchy(now);
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> component, TypeId type) {
+    component->object_ = this;
+    component->type_ = type;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    world_->componentAttached(c);
+    return c;
+}
+
+void GameObject::notifyTransformSet() {
+    if (transformListener_) transformListener_->transformSetByCode();
+    for (GameObject* child : children_)
+        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
+}
+
+void GameObject::setLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    notifyTransformSet();
+}
+
+void GameObject::setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    notifyTransformSet();
+}
+
+void GameObject::setLocalScale(Vec2 s) {
+    localScale_ = s;
+    notifyTransformSet();
+}
+
+Vec2 GameObject::lossyScale() const {
+    Vec2 s = localScale_;
+    for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    return s;
+}
+
+float GameObject::rotation() const {
+    float r = localRotation_;
+    for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotation_;
+    return r;
+}
+
+Vec2 GameObject::position() const {
+    if (!parent_) return localPosition_;
+    Vec2 scale = parent_->lossyScale();
+    return parent_->position() + rotate({localPosition_.x * scale.x, localPosition_.y * scale.y}, parent_->rotation());
+}
+
+namespace {
+Vec2 toLocal(const GameObject* parent, Vec2 world) {
+    if (!parent) return world;
+    Vec2 scale = parent->lossyScale();
+    Vec2 d = rotate(world - parent->position(), -parent->rotation());
+    return {scale.x != 0 ? d.x / scale.x : 0, scale.y != 0 ? d.y / scale.y : 0};
+}
+}  // namespace
+
+void GameObject::setPosition(Vec2 worldPosition) { setLocalPosition(toLocal(parent_, worldPosition)); }
+
+void GameObject::setRotation(float worldDegrees) {
+    setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+}
+
+void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
+    localPosition_ = toLocal(parent_, worldPosition);
+    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    for (GameObject* child : children_)
+        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    for (const GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // refusing a cycle keeps the hierarchy a tree
+    Vec2 worldPos = position();
+    float worldRot = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        localPosition_ = toLocal(parent_, worldPos);
+        localRotation_ = parent_ ? worldRot - parent_->rotation() : worldRot;
+    }
+    notifyTransformSet();
+    refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (GameObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+}  // namespace pb

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object_table.h"
+#include "engine/core/tags.h"
+
+namespace pb {
+
+class World;
+
+// Told when code (not the physics step) moves or turns an object, so a body can follow.
+class TransformListener {
+public:
+    virtual void transformSetByCode() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
+// A scene object: name, tag, active flag, a transform in a hierarchy, and its components.
+// Created and owned by a World; everything else holds it through Ref<GameObject>.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    World& world() const { return *world_; }
+    ObjectId id() const { return id_; }
+    // The n-th object its world made; unlike the id, the same in every run of the same game.
+    uint64_t serial() const { return serial_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    TagId tag() const { return tag_; }
+    const std::string& tagName() const;
+    bool CompareTag(std::string_view tag) const;
+    void setTag(TagId tag);
+    void setTag(std::string_view tag);
+
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // True from the moment destruction is requested until the object is removed at the end of frame.
+    bool destroyRequested() const { return destroyRequested_; }
+    bool keptAcrossLoads() const { return keepOnLoad_; }
+
+    // --- transform ---
+    Vec2 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec2 p);
+    float localRotation() const { return localRotation_; }  // degrees about the view axis
+    void setLocalRotation(float degrees);
+    Vec2 localScale() const { return localScale_; }
+    void setLocalScale(Vec2 s);
+
+    Vec2 position() const;
+    void setPosition(Vec2 worldPosition);
+    float rotation() const;  // world degrees
+    void setRotation(float worldDegrees);
+    Vec2 lossyScale() const;
+    Vec2 up() const { return rotate({0, 1}, rotation()); }
+    Vec2 right() const { return rotate({1, 0}, rotation()); }
+    // Where the physics step put the body; moves the transform without telling the body back.
+    void setPoseFromPhysics(Vec2 worldPosition, float worldDegrees);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    GameObject* FindChild(std::string_view name) const;  // direct children, by name
+    GameObject& root();
+
+    // --- components (looked up by exact type) ---
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (c->typeId() == typeIdOf<T>()) return static_cast<T*>(c.get());
+        return nullptr;
+    }
+    Component* GetComponent(TypeId type) const {
+        for (const auto& c : components_)
+            if (c->typeId() == type) return c.get();
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    TransformListener* transformListener() const { return transformListener_; }
+    void setTransformListener(TransformListener* l) { transformListener_ = l; }
+
+private:
+    friend class World;
+    explicit GameObject(World& world, std::string name);
+    void notifyTransformSet();
+    void refreshActiveInHierarchy(bool parentActive);
+    Component& attach(std::unique_ptr<Component> component, TypeId type);
+
+    World* world_;
+    ObjectId id_{};
+    std::string name_;
+    TagId tag_ = kUntagged;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    bool keepOnLoad_ = false;
+    uint32_t tagSlot_ = 0;
+    uint32_t liveSlot_ = 0;
+    uint64_t serial_ = 0;  // creation order within its world
+
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+
+    std::vector<std::unique_ptr<Component>> components_;
+    TransformListener* transformListener_ = nullptr;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), typeIdOf<T>()));
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* c = GetComponent<T>()) return c;
+    for (GameObject* child : children_)
+        if (T* c = child->GetComponentInChildren<T>(includeInactive)) return c;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (T* c = o->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+}  // namespace pb

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+#include "engine/core/type_id.h"
+
+namespace pb {
+
+// ---- operations: what buttons, animation events and scheduled calls name ("shopManager.Buyimp") ----
+
+enum class ArgKind : uint8_t { None, Int, Float, String, Bool };
+using OpArg = std::variant<std::monostate, int, float, std::string, bool>;
+const char* argKindName(ArgKind kind);
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const OpArg&)> call;
+};
+
+// A bound call: an operation of a component type on a target object, with its argument.
+struct Binding {
+    Ref<GameObject> target;
+    TypeId type = 0;
+    const OperationInfo* operation = nullptr;
+    OpArg arg;
+    // Calls the operation on the target's component; false (and nothing happens) when the target or
+    // its component has gone.
+    bool invoke() const;
+};
+
+// ---- fields: what content files set and the state dump reads ----
+
+enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec2, Color, ObjectRef, ComponentRef, Template, Binding };
+const char* fieldKindName(FieldKind kind);
+
+struct FieldType {
+    FieldKind kind = FieldKind::Int;
+    bool list = false;
+    TypeId refType = 0;  // the component type a ComponentRef must point at
+};
+
+struct FieldValue;
+using FieldList = std::vector<FieldValue>;
+struct FieldValue {
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Color, GameObject*, Component*, Prefab,
+                 Binding, FieldList>
+        value;
+};
+
+template <class T>
+struct FieldTraits;
+
+#define PB_SCALAR_FIELD(Type, Kind)                                                  \
+    template <>                                                                      \
+    struct FieldTraits<Type> {                                                       \
+        static FieldType type() { return {FieldKind::Kind, false, 0}; }              \
+        static void set(Type& out, const FieldValue& v) { out = std::get<Type>(v.value); } \
+        static FieldValue get(const Type& in) { return {in}; }                       \
+    };
+PB_SCALAR_FIELD(bool, Bool)
+PB_SCALAR_FIELD(int, Int)
+PB_SCALAR_FIELD(float, Float)
+PB_SCALAR_FIELD(std::string, String)
+PB_SCALAR_FIELD(Vec2, Vec2)
+PB_SCALAR_FIELD(Color, Color)
+PB_SCALAR_FIELD(Prefab, Template)
+PB_SCALAR_FIELD(Binding, Binding)
+#undef PB_SCALAR_FIELD
+
+template <>
+struct FieldTraits<Ref<GameObject>> {
+    static FieldType type() { return {FieldKind::ObjectRef, false, 0}; }
+    static void set(Ref<GameObject>& out, const FieldValue& v) { out.reset(std::get<GameObject*>(v.value)); }
+    static FieldValue get(const Ref<GameObject>& in) { return {in.get()}; }
+};
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static FieldType type() { return {FieldKind::ComponentRef, false, typeIdOf<T>()}; }
+    static void set(Ref<T>& out, const FieldValue& v) { out.reset(static_cast<T*>(std::get<Component*>(v.value))); }
+    static FieldValue get(const Ref<T>& in) { return {static_cast<Component*>(in.get())}; }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+    static FieldType type() {
+        FieldType t = FieldTraits<T>::type();
+        t.list = true;
+        return t;
+    }
+    static void set(std::vector<T>& out, const FieldValue& v) {
+        const auto& items = std::get<FieldList>(v.value);
+        out.clear();
+        out.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) FieldTraits<T>::set(out[i], items[i]);
+    }
+    static FieldValue get(const std::vector<T>& in) {
+        FieldList items;
+        items.reserve(in.size());
+        for (const auto& x : in) items.push_back(FieldTraits<T>::get(x));
+        return {std::move(items)};
+    }
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    std::function<void(Component&, const FieldValue&)> set;
+    std::function<FieldValue(const Component&)> get;
+};
+
+// ---- component types ----
+
+struct ComponentTypeInfo {
+    std::string name;
+    TypeId id = 0;
+    std::function<Component&(GameObject&)> add;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* findField(std::string_view field) const;
+    const OperationInfo* findOperation(std::string_view operation) const;
+};
+
+// Declares one component class's fields and operations; each class does this once, in its static
+// `describe`, and the loader, bindings, scheduled calls and state dump all read it.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentTypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& field(std::string name, M T::*member) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name), FieldTraits<M>::type(),
+            [member](Component& c, const FieldValue& v) { FieldTraits<M>::set(static_cast<T&>(c).*member, v); },
+            [member](const Component& c) { return FieldTraits<M>::get(static_cast<const T&>(c).*member); }});
+        return *this;
+    }
+
+    TypeBuilder& operation(std::string name, void (T::*fn)()) {
+        return add(std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+    }
+    TypeBuilder& operation(std::string name, void (T::*fn)(int)) {
+        return add(std::move(name), ArgKind::Int,
+                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); });
+    }
+    TypeBuilder& operation(std::string name, void (T::*fn)(float)) {
+        return add(std::move(name), ArgKind::Float,
+                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<float>(a)); });
+    }
+    TypeBuilder& operation(std::string name, void (T::*fn)(bool)) {
+        return add(std::move(name), ArgKind::Bool,
+                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<bool>(a)); });
+    }
+    TypeBuilder& operation(std::string name, void (T::*fn)(const std::string&)) {
+        return add(std::move(name), ArgKind::String,
+                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+    }
+    TypeBuilder& operation(std::string name, void (T::*fn)(std::string)) {
+        return add(std::move(name), ArgKind::String,
+                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+    }
+
+private:
+    TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const OpArg&)> call) {
+        info_.operations.push_back(OperationInfo{std::move(name), kind, std::move(call)});
+        return *this;
+    }
+    ComponentTypeInfo& info_;
+};
+
+// Component type name -> factory, fields and operations. One per process, filled at start-up by
+// explicit registration calls (no self-registering statics), read-only afterwards.
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+
+    template <class T>
+    void add(std::string name) {
+        if (byId_.count(typeIdOf<T>())) return;
+        auto info = std::make_unique<ComponentTypeInfo>();
+        info->name = std::move(name);
+        info->id = typeIdOf<T>();
+        info->add = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
+        TypeBuilder<T> builder(*info);
+        if constexpr (requires { T::describe(builder); }) T::describe(builder);
+        insert(std::move(info));
+    }
+
+    const ComponentTypeInfo* find(std::string_view name) const;
+    const ComponentTypeInfo* find(TypeId id) const;
+    // Name of a type, or "" when it is not registered.
+    const std::string& nameOf(TypeId id) const;
+    const std::vector<const ComponentTypeInfo*>& all() const { return ordered_; }
+
+private:
+    void insert(std::unique_ptr<ComponentTypeInfo> info);
+    std::unordered_map<std::string, std::unique_ptr<ComponentTypeInfo>> byName_;
+    std::unordered_map<TypeId, const ComponentTypeInfo*> byId_;
+    std::vector<const ComponentTypeInfo*> ordered_;
+};
+
+}  // namespace pb

@@ -1,0 +1,608 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+
+namespace pb {
+
+World& Component::world() const { return object_->world(); }
+
+namespace {
+// Game time is a sum of float frame times; a due time that equals it on paper may miss it by a
+// rounding error, which would push a timer a whole frame late.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+World::World(uint64_t seed) : random_(seed) {}
+
+World::~World() {
+    clear();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+}
+
+void World::clear() {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->parent()) roots.push_back(o.get());
+    removeNow(std::move(roots));
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& o = *owned;
+    o.serial_ = ++nextSerial_;
+    o.liveSlot_ = uint32_t(objects_.size());
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    if (o.activeInHierarchy_) addToTagIndex(o);
+    return o;
+}
+
+GameObject& World::Instantiate(const ObjectTemplate& tmpl, Vec2 position, std::optional<float> rotation,
+                               GameObject* parent) {
+    beginConstruction();
+    GameObject& o = tmpl.build(*this, parent);
+    o.setPosition(position);
+    if (rotation) o.setRotation(*rotation);
+    endConstruction();
+    return o;
+}
+
+GameObject* World::Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation, GameObject* parent) {
+    if (!prefab) return nullptr;
+    return &Instantiate(*prefab.tmpl, position, rotation, parent);
+}
+
+void World::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyRequested_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({time_.time + delay, object->id()});
+        return;
+    }
+    // The whole subtree is marked so that code running later this frame can tell it is going.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyRequested_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    destroyRequests_.push_back(object);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) { object.root().keepOnLoad_ = true; }
+
+void World::beginConstruction() { ++constructionDepth_; }
+
+void World::endConstruction() {
+    if (--constructionDepth_ > 0) return;
+    // Awake may build more objects; those join the list and wake in the same pass.
+    for (size_t i = 0; i < constructed_.size(); ++i) {
+        Component* c = constructed_[i];
+        if (c->gameObject().activeInHierarchy()) c->onActiveChanged(true);
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && c->gameObject().activeInHierarchy()) {
+            wake(*b);
+            enableIfActive(*b);
+        }
+    }
+    constructed_.clear();
+}
+
+void World::componentAttached(Component& c) {
+    auto& list = byType_[c.typeId()];
+    c.typeSlot_ = uint32_t(list.size());
+    list.push_back(&c);
+    ++created_[c.typeId()];
+    c.onAttached();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) {
+        b->behaviourSlot_ = uint32_t(behaviours_.size());
+        behaviours_.push_back(b);
+    }
+    if (constructionDepth_ > 0) {
+        constructed_.push_back(&c);
+        return;
+    }
+    if (c.gameObject().activeInHierarchy()) {
+        c.onActiveChanged(true);
+        if (b) {
+            wake(*b);
+            enableIfActive(*b);
+        }
+    }
+}
+
+void World::wake(Behaviour& b) {
+    if (b.awoken_) return;
+    b.awoken_ = true;
+    b.Awake();
+}
+
+void World::enableIfActive(Behaviour& b) {
+    if (b.enabledCalled_ || !b.enabled_ || !b.gameObject().activeInHierarchy() || !b.awoken_) return;
+    b.enabledCalled_ = true;
+    b.OnEnable();
+    if (!b.started_ && !b.startQueued_) {
+        b.startQueued_ = true;
+        startQueue_.push_back(&b);
+    }
+}
+
+void World::disable(Behaviour& b) {
+    if (!b.enabledCalled_) return;
+    b.enabledCalled_ = false;
+    b.OnDisable();
+}
+
+void World::activeInHierarchyChanged(GameObject& o) {
+    if (o.activeInHierarchy_) {
+        addToTagIndex(o);
+    } else {
+        removeFromTagIndex(o, o.tag_);
+    }
+    if (constructionDepth_ > 0) return;
+    // Components of this object only; the GameObject walks its children itself.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        c->onActiveChanged(o.activeInHierarchy_);
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b) continue;
+        if (o.activeInHierarchy_) {
+            wake(*b);
+            enableIfActive(*b);
+        } else {
+            disable(*b);
+            stopRoutines(*b);
+        }
+    }
+}
+
+void World::behaviourEnabledChanged(Behaviour& b) {
+    if (constructionDepth_ > 0 || !b.awoken_) return;
+    if (b.enabled_) {
+        enableIfActive(b);
+    } else {
+        disable(b);
+    }
+}
+
+void World::tagChanged(GameObject& o, TagId oldTag) {
+    if (!o.activeInHierarchy_) return;
+    removeFromTagIndex(o, oldTag);
+    addToTagIndex(o);
+}
+
+void World::addToTagIndex(GameObject& o) {
+    if (o.tag_ >= tagIndex_.size()) tagIndex_.resize(size_t(o.tag_) + 1);
+    auto& list = tagIndex_[o.tag_];
+    o.tagSlot_ = uint32_t(list.size());
+    list.push_back(&o);
+}
+
+void World::removeFromTagIndex(GameObject& o, TagId tag) {
+    if (tag >= tagIndex_.size()) return;
+    auto& list = tagIndex_[tag];
+    if (o.tagSlot_ >= list.size() || list[o.tagSlot_] != &o) return;
+    list[o.tagSlot_] = list.back();
+    list[o.tagSlot_]->tagSlot_ = o.tagSlot_;
+    list.pop_back();
+}
+
+// ---------------------------------------------------------------- finding
+
+std::span<GameObject* const> World::tagged(TagId tag) const {
+    if (tag >= tagIndex_.size()) return {};
+    return tagIndex_[tag];
+}
+
+GameObject* World::FindWithTag(TagId tag) const {
+    auto list = tagged(tag);
+    return list.empty() ? nullptr : list.front();
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    auto id = tags_.find(tag);
+    return id ? FindWithTag(*id) : nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    auto id = tags_.find(tag);
+    if (!id) return {};
+    auto list = tagged(*id);
+    return {list.begin(), list.end()};
+}
+
+size_t World::CountWithTag(std::string_view tag) const {
+    auto id = tags_.find(tag);
+    return id ? tagged(*id).size() : 0;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+std::span<Component* const> World::componentsOfType(TypeId type) const {
+    auto it = byType_.find(type);
+    if (it == byType_.end()) return {};
+    return it->second;
+}
+
+size_t World::createdCount(TypeId type) const {
+    auto it = created_.find(type);
+    return it == created_.end() ? 0 : it->second;
+}
+
+std::vector<std::tuple<TypeId, size_t, size_t>> World::componentCounts() const {
+    std::vector<std::tuple<TypeId, size_t, size_t>> counts;
+    for (const auto& [type, n] : created_) counts.emplace_back(type, componentsOfType(type).size(), n);
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step(float realDeltaTime) {
+    time_.unscaledDeltaTime = std::clamp(realDeltaTime, 0.0f, Time::kMaximumDeltaTime);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    ++time_.frameCount;
+
+    runStarts();
+    runFixedSteps();
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+    }
+    runInvokes();
+    runRoutines();
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+    runDelayedDestroys();
+    removeRequested();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
+    // A scene load may request more removals and actions; run until the frame is settled.
+    while (!endOfFrame_.empty()) {
+        auto actions = std::move(endOfFrame_);
+        endOfFrame_.clear();
+        for (auto& action : actions) action();
+        removeRequested();
+    }
+}
+
+void World::runStarts() {
+    // Only what was queued before this frame: objects made during Start begin next frame.
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (Behaviour* b : queue) {
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_) continue;
+        if (!b->isActiveAndEnabled()) continue;  // queued again when it is next enabled
+        b->started_ = true;
+        b->Start();
+    }
+}
+
+void World::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    // A hair of tolerance keeps 0.02 s frames from skipping a step to float rounding.
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        inFixedStep_ = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+        }
+        for (WorldSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
+        ++time_.fixedStepCount;
+        inFixedStep_ = false;
+        time_.deltaTime = frameDelta;
+    }
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+}
+
+void World::invoke(Behaviour& owner, const OperationInfo& operation, float delay, float rate, bool repeating) {
+    if (repeating && rate <= 0) {
+        spdlog::warn("InvokeRepeating of {} on '{}' with rate {}: runs once", operation.name,
+                     owner.gameObject().name(), rate);
+        repeating = false;
+    }
+    invokes_.push_back(InvokeEntry{time_.time + std::max(0.0f, delay), invokeOrder_++, owner.gameObject().id(),
+                                   &owner, &operation, rate, repeating, false});
+}
+
+void World::cancelInvokes(const Behaviour& owner, std::string_view operation) {
+    for (auto& e : invokes_)
+        if (e.owner == &owner && (operation.empty() || e.operation->name == operation)) e.cancelled = true;
+}
+
+bool World::isInvoking(const Behaviour& owner, std::string_view operation) const {
+    for (const auto& e : invokes_)
+        if (!e.cancelled && e.owner == &owner && e.operation->name == operation) return true;
+    return false;
+}
+
+void World::runInvokes() {
+    // Calls made by a call join the same pass when they are already due (a delay of 0 runs at once).
+    constexpr int kMaxCatchUpPerEntry = 64;
+    for (int pass = 0; pass < kMaxCatchUpPerEntry; ++pass) {
+        std::vector<size_t> due;
+        for (size_t i = 0; i < invokes_.size(); ++i)
+            if (!invokes_[i].cancelled && invokes_[i].due <= time_.time + kTimeTolerance) due.push_back(i);
+        if (due.empty()) break;
+        std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+            const auto &x = invokes_[a], &y = invokes_[b];
+            return x.due != y.due ? x.due < y.due : x.order < y.order;
+        });
+        for (size_t index : due) {
+            InvokeEntry e = invokes_[index];  // the vector may grow during the call
+            if (e.cancelled) continue;
+            if (!ObjectTable::get(e.ownerId)) {
+                invokes_[index].cancelled = true;
+                continue;
+            }
+            if (e.repeating) {
+                invokes_[index].due += e.rate;
+                invokes_[index].order = invokeOrder_++;
+            } else {
+                invokes_[index].cancelled = true;
+            }
+            e.operation->call(*e.owner, OpArg{});
+        }
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !ObjectTable::get(e.ownerId); });
+}
+
+void World::startRoutine(Behaviour& owner, Routine routine) {
+    if (!routine.handle) return;
+    if (!owner.gameObject().activeInHierarchy()) {
+        spdlog::warn("routine not started: '{}' is inactive", owner.gameObject().name());
+        return;
+    }
+    Routine::Handle h = routine.release();
+    h.promise().world = this;
+    h.resume();
+    if (h.done()) {
+        h.destroy();
+        return;
+    }
+    routines_.push_back({h, owner.gameObject().id(), &owner});
+}
+
+void World::stopRoutines(const Behaviour& owner) {
+    for (auto& r : routines_)
+        if (r.owner == &owner && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+}
+
+void World::runRoutines() {
+    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+        Routine::Handle h = routines_[i].handle;
+        if (!h) continue;
+        if (!ObjectTable::get(routines_[i].ownerId)) {
+            h.destroy();
+            routines_[i].handle = {};
+            continue;
+        }
+        const auto& p = h.promise();
+        if (p.wakeFrame > time_.frameCount || p.wakeTime > time_.time + kTimeTolerance) continue;
+        h.resume();  // may start routines (appended, not run this pass) or stop this one
+        if (routines_[i].handle && routines_[i].handle.done()) {
+            routines_[i].handle.destroy();
+            routines_[i].handle = {};
+        }
+    }
+    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void World::runDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    std::vector<DelayedDestroy> keep;
+    std::vector<ObjectId> due;
+    for (const auto& d : delayedDestroys_) {
+        if (d.due <= time_.time + kTimeTolerance)
+            due.push_back(d.id);
+        else
+            keep.push_back(d);
+    }
+    delayedDestroys_ = std::move(keep);
+    for (ObjectId id : due) Destroy(ObjectTable::get(id));
+}
+
+void World::removeRequested() {
+    while (!destroyRequests_.empty()) {
+        auto roots = std::move(destroyRequests_);
+        destroyRequests_.clear();
+        removeNow(std::move(roots));
+    }
+}
+
+void World::removeAllButKept() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->keepOnLoad_) Destroy(o.get());
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [](const DelayedDestroy& d) {
+                                              GameObject* o = ObjectTable::get(d.id);
+                                              return !o || !o->root().keepOnLoad_;
+                                          }),
+                           delayedDestroys_.end());
+    removeRequested();
+}
+
+void World::removeNow(std::vector<GameObject*> roots) {
+    // Gather whole subtrees, parents first, skipping anything already gone.
+    std::vector<GameObject*> dying;
+    for (GameObject* root : roots) {
+        if (!ObjectTable::get(root->id())) continue;
+        size_t begin = dying.size();
+        dying.push_back(root);
+        for (size_t i = begin; i < dying.size(); ++i)
+            for (GameObject* c : dying[i]->children_) dying.push_back(c);
+    }
+    if (dying.empty()) return;
+    std::sort(dying.begin(), dying.end());
+    dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
+    for (GameObject* o : dying) o->destroyRequested_ = true;
+
+    for (GameObject* o : dying)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                disable(*b);
+                stopRoutines(*b);
+                if (b->awoken_) b->OnDestroy();
+            }
+    for (GameObject* o : dying)
+        for (auto& c : o->components_) c->onRemoved();
+    for (WorldSystem* s : systems_) s->beforeFree(dying);
+
+    for (GameObject* o : dying) {
+        if (o->activeInHierarchy_) removeFromTagIndex(*o, o->tag_);
+        for (auto& c : o->components_) {
+            auto& list = byType_[c->typeId()];
+            uint32_t slot = c->typeSlot_;
+            list[slot] = list.back();
+            list[slot]->typeSlot_ = slot;
+            list.pop_back();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->startQueued_)
+                    for (Behaviour*& q : startQueue_)
+                        if (q == b) q = nullptr;
+                behaviours_[b->behaviourSlot_] = nullptr;
+                ++removedBehaviours_;
+            }
+        }
+        if (o->parent_ && !o->parent_->destroyRequested_) std::erase(o->parent_->children_, o);
+        ObjectTable::remove(o->id_);
+    }
+    // Free in one sweep of the owning list: swap each dying object to the back and drop it.
+    for (GameObject* o : dying) {
+        uint32_t slot = o->liveSlot_;
+        std::swap(objects_[slot], objects_.back());
+        objects_[slot]->liveSlot_ = slot;
+        objects_.pop_back();
+    }
+    if (removedBehaviours_ > 64 && removedBehaviours_ * 4 > behaviours_.size()) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = uint32_t(i);
+        removedBehaviours_ = 0;
+    }
+}
+
+uint64_t World::stateHash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    // Objects are hashed in creation order, not by address or id, so equal runs give equal hashes.
+    std::vector<const GameObject*> ordered;
+    for (const auto& o : objects_) ordered.push_back(o.get());
+    std::sort(ordered.begin(), ordered.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
+    for (const GameObject* o : ordered) {
+        mix(o->name_.data(), o->name_.size());
+        Vec2 p = o->position();
+        float r = o->rotation();
+        mix(&p, sizeof p);
+        mix(&r, sizeof r);
+        mix(&o->activeInHierarchy_, 1);
+        for (const auto& c : o->components_) {
+            TypeId t = c->typeId();
+            mix(&t, sizeof t);
+            const ComponentTypeInfo* info = TypeRegistry::instance().find(t);
+            if (!info) continue;
+            for (const auto& f : info->fields) {
+                if (f.type.list) continue;
+                FieldValue v = f.get(*c);
+                if (auto* i = std::get_if<int>(&v.value)) mix(i, sizeof *i);
+                if (auto* x = std::get_if<float>(&v.value)) mix(x, sizeof *x);
+                if (auto* b = std::get_if<bool>(&v.value)) mix(b, sizeof *b);
+            }
+        }
+    }
+    uint64_t r = random_.stateHash();
+    mix(&r, sizeof r);
+    mix(&time_.time, sizeof time_.time);
+    return h;
+}
+
+void World::removeSystem(WorldSystem* system) { std::erase(systems_, system); }
+
+// ---------------------------------------------------------------- behaviours and routines
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+void Behaviour::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    world().behaviourEnabledChanged(*this);
+}
+
+namespace {
+const OperationInfo* findOperation(const Behaviour& b, std::string_view name) {
+    const ComponentTypeInfo* info = TypeRegistry::instance().find(b.typeId());
+    const OperationInfo* op = info ? info->findOperation(name) : nullptr;
+    if (!op || op->arg != ArgKind::None)
+        spdlog::error("scheduled call of unknown operation '{}' on {} of '{}'", name, info ? info->name : "?",
+                      b.gameObject().name());
+    return op && op->arg == ArgKind::None ? op : nullptr;
+}
+}  // namespace
+
+void Behaviour::Invoke(std::string_view operation, float delay) {
+    if (const OperationInfo* op = findOperation(*this, operation)) world().invoke(*this, *op, delay, 0, false);
+}
+
+void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {
+    if (const OperationInfo* op = findOperation(*this, operation)) world().invoke(*this, *op, delay, rate, true);
+}
+
+void Behaviour::CancelInvoke() { world().cancelInvokes(*this); }
+void Behaviour::CancelInvoke(std::string_view operation) {
+    if (!operation.empty()) world().cancelInvokes(*this, operation);
+}
+bool Behaviour::IsInvoking(std::string_view operation) const { return world().isInvoking(*this, operation); }
+
+void Behaviour::StartCoroutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+void Behaviour::StopAllCoroutines() { world().stopRoutines(*this); }
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        spdlog::error("routine ended by an exception: {}", e.what());
+    } catch (...) {
+        spdlog::error("routine ended by an unknown exception");
+    }
+}
+
+void Routine::promise_type::waitSeconds(float seconds) {
+    wakeTime = world ? world->time().time + seconds : 0;
+    wakeFrame = world ? world->time().frameCount + 1 : 0;
+}
+
+void Routine::promise_type::waitFrames(uint32_t frames) {
+    wakeTime = 0;
+    wakeFrame = world ? world->time().frameCount + frames : 0;
+}
+
+}  // namespace pb

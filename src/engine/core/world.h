@@ -1,0 +1,205 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/tags.h"
+#include "engine/core/time.h"
+
+namespace pb {
+
+struct OperationInfo;
+
+// An engine subsystem stepped by the world: physics is one. Hooks run at fixed points of the frame.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // After FixedUpdate on every behaviour, once per fixed step.
+    virtual void fixedStep(float /*dt*/) {}
+    // At the end of the frame, after OnDestroy and the components' own clean-up of every object being
+    // removed, before their memory is freed: the last moment a report may still name them.
+    virtual void beforeFree(std::span<GameObject* const> /*dying*/) {}
+    // Once a frame, after the end-of-frame removals and before the atEndOfFrame actions: work that
+    // is spread over frames (a background scene load) takes its next step here.
+    virtual void endOfFrame() {}
+};
+
+// Owns every GameObject of the running game and drives the frame:
+//   Start -> fixed steps (FixedUpdate, physics, trigger reports) -> Update -> scheduled calls and
+//   routines -> LateUpdate -> end of frame (removals, OnDestroy, requested scene load).
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- clock and random numbers ----
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    TagTable& tags() { return tags_; }
+    const TagTable& tags() const { return tags_; }
+
+    // ---- objects ----
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a template at a world position; with no rotation given the copy keeps the template's.
+    GameObject& Instantiate(const ObjectTemplate& tmpl, Vec2 position, std::optional<float> rotation = std::nullopt,
+                            GameObject* parent = nullptr);
+    GameObject* Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation = std::nullopt,
+                            GameObject* parent = nullptr);
+    // Removal happens at the end of the frame (or of the frame in which `delay` game seconds ran out).
+    void Destroy(GameObject* object, float delay = 0);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Objects built between begin and end get Awake only when the outermost batch ends, once every
+    // object and field of the batch is in place (scene loads and template copies use this).
+    void beginConstruction();
+    void endConstruction();
+
+    // ---- finding ----
+    GameObject* FindWithTag(std::string_view tag) const;
+    GameObject* FindWithTag(TagId tag) const;
+    // Active objects with the tag; the view is invalidated by any activation, tag change or removal.
+    std::span<GameObject* const> tagged(TagId tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    size_t CountWithTag(std::string_view tag) const;
+    size_t CountWithTag(TagId tag) const { return tagged(tag).size(); }
+    GameObject* Find(std::string_view name) const;  // an active object with this name
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : componentsOfType(typeIdOf<T>()))
+            if (c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : componentsOfType(typeIdOf<T>()))
+            if (c->gameObject().activeInHierarchy()) found.push_back(static_cast<T*>(c));
+        return found;
+    }
+    std::span<Component* const> componentsOfType(TypeId type) const;
+    size_t createdCount(TypeId type) const;
+    // (type, live count, created count) for every type seen in this world.
+    std::vector<std::tuple<TypeId, size_t, size_t>> componentCounts() const;
+
+    std::span<const std::unique_ptr<GameObject>> objects() const { return objects_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // ---- the frame ----
+    void step(float realDeltaTime);
+    // Runs at the end of this frame, after the removals (a scene load, say).
+    void atEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+    // Removes every object not kept across loads, at once; only for the end of a frame.
+    void removeAllButKept();
+    // Removes every object at once, kept ones too (shutting down, before the systems go).
+    void clear();
+    // FNV-style hash of the transforms, active flags and number fields of every object, for determinism.
+    uint64_t stateHash() const;
+
+    // ---- systems and services ----
+    void addSystem(WorldSystem* system) { systems_.push_back(system); }
+    void removeSystem(WorldSystem* system);
+    template <class S>
+    void provide(S* service) {
+        services_[typeIdOf<S>()] = service;
+    }
+    template <class S>
+    S* service() const {
+        auto it = services_.find(typeIdOf<S>());
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // ---- scheduled calls and routines (used through Behaviour) ----
+    void invoke(Behaviour& owner, const OperationInfo& operation, float delay, float rate, bool repeating);
+    void cancelInvokes(const Behaviour& owner, std::string_view operation = {});
+    bool isInvoking(const Behaviour& owner, std::string_view operation) const;
+    void startRoutine(Behaviour& owner, Routine routine);
+    void stopRoutines(const Behaviour& owner);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    struct InvokeEntry {
+        double due;
+        uint64_t order;
+        ObjectId ownerId;
+        Behaviour* owner;
+        const OperationInfo* operation;
+        float rate;
+        bool repeating;
+        bool cancelled;
+    };
+    struct RoutineEntry {
+        Routine::Handle handle;
+        ObjectId ownerId;
+        Behaviour* owner;
+    };
+    struct DelayedDestroy {
+        double due;
+        ObjectId id;
+    };
+
+    // GameObject and Behaviour call these.
+    void componentAttached(Component& component);
+    void activeInHierarchyChanged(GameObject& object);
+    void tagChanged(GameObject& object, TagId oldTag);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+
+    void addToTagIndex(GameObject& object);
+    void removeFromTagIndex(GameObject& object, TagId tag);
+    void wake(Behaviour& behaviour);
+    void enableIfActive(Behaviour& behaviour);
+    void disable(Behaviour& behaviour);
+
+    void runStarts();
+    void runFixedSteps();
+    void runInvokes();
+    void runRoutines();
+    void runDelayedDestroys();
+    void removeRequested();
+    void removeNow(std::vector<GameObject*> roots);
+
+    Time time_;
+    Random random_;
+    TagTable tags_;
+    double fixedAccumulator_ = 0;
+    bool inFixedStep_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    uint64_t nextSerial_ = 0;
+    std::vector<std::vector<GameObject*>> tagIndex_;
+    std::vector<Behaviour*> behaviours_;  // creation order; removed ones are nulled, then compacted
+    size_t removedBehaviours_ = 0;
+    std::vector<Behaviour*> startQueue_;
+    std::unordered_map<TypeId, std::vector<Component*>> byType_;
+    std::unordered_map<TypeId, size_t> created_;
+
+    int constructionDepth_ = 0;
+    std::vector<Component*> constructed_;
+
+    std::vector<GameObject*> destroyRequests_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<InvokeEntry> invokes_;
+    uint64_t invokeOrder_ = 0;
+    std::vector<RoutineEntry> routines_;
+    std::vector<std::function<void()>> endOfFrame_;
+
+    std::vector<WorldSystem*> systems_;
+    std::unordered_map<TypeId, void*> services_;
+};
+
+}  // namespace pb

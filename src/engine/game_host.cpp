@@ -1,0 +1,29 @@
+#include "engine/game_host.h"
+
+namespace pb {
+
+GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::move(audio)) {
+    std::string layerError;
+    if (!layers_.load(options.content / "layers.json", &layerError))
+        errors_.push_back(ContentError{ContentRoot::display(options.content / "layers.json"), 0, 0, {}, layerError});
+    content_ = std::make_unique<ContentRoot>(options.content, layers_);
+    append(errors_, content_->loadTags());
+    BuildList buildList = BuildList::load(*content_, errors_);
+    templates_ = std::make_unique<TemplateLibrary>(*content_);
+
+    world_ = std::make_unique<World>(options.seed);
+    content_->registerTags(world_->tags());
+    world_->provide<Audio>(audio_.get());
+    physics_ = std::make_unique<PhysicsWorld>(*world_, layers_);
+    scenes_ = std::make_unique<SceneManager>(*world_, *templates_, std::move(buildList));
+}
+
+GameHost::~GameHost() {
+    // Objects go first, while the physics, scenes and audio they hold on to are still there.
+    world_->clear();
+    scenes_.reset();
+    physics_.reset();
+    world_.reset();
+}
+
+}  // namespace pb

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+
+class b2World;
+class b2Body;
+class b2Contact;
+
+namespace pb {
+
+class CollisionLayers;
+class Collider2D;
+class Rigidbody2D;
+
+// The Box2D world behind one World: no gravity (the game is top-down), stepped once per fixed step
+// after FixedUpdate. It registers itself as a system and as a service of `world`, where Rigidbody2D
+// and Collider2D look for it; without one they do nothing (components that became active before it
+// was made get no body). Declare it after the World it serves and after the CollisionLayers it reads,
+// so that it goes first; the layers are read whenever a fixture is made.
+//
+// Contact reports. During the step Box2D's begin/end contacts are only counted. After the step each
+// pair of colliders whose touching changed is reported once, in the order the changes happened:
+// OnTriggerEnter2D/OnTriggerExit2D when either collider is a trigger, OnCollisionEnter2D/Exit2D
+// otherwise, to every active and enabled behaviour on each collider's own object (not the object of
+// the body it rides on), each given the other collider. A pair reported as entered is reported as left
+// exactly once; a pair that began and ended between two reports is not reported at all. Handlers may
+// create, move, deactivate and destroy objects: nothing in Box2D is locked by then.
+// A contact ended by deactivating, moving or reshaping an object is reported after the next step; one
+// ended by removing an object is reported at the end of that frame, to the surviving side only.
+class PhysicsWorld final : public WorldSystem {
+public:
+    PhysicsWorld(World& world, const CollisionLayers& layers);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    World& world() const { return world_; }
+    const CollisionLayers& layers() const { return layers_; }
+    size_t bodyCount() const;
+
+    void fixedStep(float dt) override;
+    void beforeFree(std::span<GameObject* const> dying) override;
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    class ContactCounter;
+
+    struct PairKey {
+        const Collider2D* first;
+        const Collider2D* second;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+        }
+    };
+    // One pair of colliders that touches or was reported as touching. `a` and `b` keep Box2D's order
+    // from the first contact, which is what makes the order of the reports repeatable.
+    struct Pair {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        Collider2D* aPtr = nullptr;
+        Collider2D* bPtr = nullptr;
+        int touching = 0;
+        bool trigger = false;
+        bool entered = false;
+        bool queued = false;
+    };
+
+    b2World& box2d() { return *box2d_; }
+    // Destroys a body and every fixture on it, first telling their colliders.
+    void destroyBody(b2Body* body);
+    void queueRefresh(Collider2D& collider);
+    void queueMove(Rigidbody2D& body);
+
+    void contactChanged(b2Contact* contact, int delta);
+    void refreshQueuedColliders();
+    void startMoves(float dt);
+    void finishMoves();
+    void copyPosesBack();
+    void deliverReports();
+    static void tell(Collider2D& receiver, Collider2D& other, bool trigger, bool enter);
+
+    World& world_;
+    const CollisionLayers& layers_;
+    std::unique_ptr<ContactCounter> counter_;
+    std::unique_ptr<b2World> box2d_;
+    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
+    std::vector<PairKey> changed_;  // pairs whose touching changed since their last report, in order
+    std::vector<Ref<Collider2D>> refreshQueue_;
+    std::vector<Ref<Rigidbody2D>> moveQueue_;
+};
+
+}  // namespace pb

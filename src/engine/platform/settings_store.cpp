@@ -1,0 +1,385 @@
+#include "engine/platform/settings_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <system_error>
+#include <tuple>
+
+#include <spdlog/spdlog.h>
+
+namespace pb {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kFileName = "settings.json";
+constexpr std::string_view kDamagedMark = ".damaged-";
+
+bool fail(const fs::path& path, std::string_view action, int error) {
+    spdlog::error("settings: cannot {} {}: {}", action, path.string(), std::strerror(error));
+    return false;
+}
+
+bool ensureFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return true;
+    spdlog::error("settings: cannot create the folder {}: {}", folder.string(), error.message());
+    return false;
+}
+
+enum class ReadStatus { Missing, Read, Failed };
+
+struct FileText {
+    ReadStatus status = ReadStatus::Read;
+    std::string text;
+    int error = 0;
+};
+
+// Stops reading once past the size limit: enough to tell that a file is too big without reading it all.
+FileText readCapped(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}, errno};
+    FileText file;
+    char chunk[16 * 1024];
+    while (file.text.size() <= kSettingsMaxFileBytes) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            file = {ReadStatus::Failed, {}, errno};
+            break;
+        }
+        if (count == 0) break;
+        file.text.append(chunk, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return file;
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(fd, text.data(), text.size());
+        if (count >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The file is on the disk, not only in the page cache, when this returns true.
+bool writeFileSynced(const fs::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(path, "create", errno);
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    ::unlink(path.c_str());
+    return fail(path, "write", error);
+}
+
+// Gives the current file a second name as the backup. A hard link leaves the current file where it is,
+// so there is no instant without it. Where links are not supported the file is moved instead, which is
+// still safe: until the new file is in place, a load falls back to the backup.
+bool keepBackup(const fs::path& file, const fs::path& backup) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return errno == ENOENT || fail(file, "inspect", errno);
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(backup, "replace", errno);
+    if (::link(file.c_str(), backup.c_str()) == 0) return true;
+    if (::rename(file.c_str(), backup.c_str()) == 0) return true;
+    return fail(backup, "keep a backup as", errno);
+}
+
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail(folder, "open the folder", errno);
+    // Some file systems cannot sync a folder and say so with EINVAL; their renames are as durable as
+    // they get.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    return synced || fail(folder, "sync the folder", error);
+}
+
+// Renames a damaged file to <name>.damaged-<unix time>, with a count added when that name is taken.
+std::optional<fs::path> setAside(const fs::path& path) {
+    const std::string stem =
+        path.filename().string() + std::string(kDamagedMark) + std::to_string(std::time(nullptr));
+    for (int count = 0;; ++count) {
+        const fs::path target = path.parent_path() / (count == 0 ? stem : stem + "-" + std::to_string(count));
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(target, error))) continue;
+        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        fail(path, "set aside the damaged file", errno);
+        return std::nullopt;
+    }
+}
+
+struct DamagedFile {
+    std::int64_t time = 0;
+    int count = 0;
+    fs::path path;
+};
+
+template <typename Number>
+bool parseWhole(std::string_view text, Number& number) {
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && next == end;
+}
+
+std::optional<DamagedFile> parseDamagedName(const fs::path& path, std::string_view mainName,
+                                            std::string_view backupName) {
+    const std::string name = path.filename().string();
+    std::string_view rest = name;
+    bool ours = false;
+    for (std::string_view original : {mainName, backupName}) {
+        const std::string prefix = std::string(original) + std::string(kDamagedMark);
+        if (rest.starts_with(prefix)) {
+            rest.remove_prefix(prefix.size());
+            ours = true;
+            break;
+        }
+    }
+    if (!ours) return std::nullopt;
+    DamagedFile file{0, 0, path};
+    const std::size_t dash = rest.find('-');
+    if (!parseWhole(rest.substr(0, dash), file.time)) return std::nullopt;
+    if (dash != std::string_view::npos && !parseWhole(rest.substr(dash + 1), file.count)) return std::nullopt;
+    return file;
+}
+
+// Keeps the damaged files just set aside and the newest of the older ones, kMaxDamagedFiles in all, so
+// a file that keeps getting damaged cannot fill the disk.
+void pruneDamaged(const fs::path& folder, const std::vector<fs::path>& justSetAside) {
+    const std::string mainName(kFileName);
+    const std::string backupName = mainName + ".bak";
+    std::vector<DamagedFile> older;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (std::find(justSetAside.begin(), justSetAside.end(), entry.path()) != justSetAside.end()) continue;
+        if (auto file = parseDamagedName(entry.path(), mainName, backupName)) older.push_back(*file);
+    }
+    if (error) {
+        spdlog::warn("settings: cannot list {}: {}", folder.string(), error.message());
+        return;
+    }
+    std::sort(older.begin(), older.end(), [](const DamagedFile& a, const DamagedFile& b) {
+        return std::tie(a.time, a.count, a.path) > std::tie(b.time, b.count, b.path);
+    });
+    const std::size_t keep =
+        SettingsStore::kMaxDamagedFiles - std::min(SettingsStore::kMaxDamagedFiles, justSetAside.size());
+    for (std::size_t i = keep; i < older.size(); ++i) {
+        if (::unlink(older[i].path.c_str()) == 0) {
+            spdlog::info("settings: removed the old damaged file {}", older[i].path.string());
+        } else {
+            fail(older[i].path, "remove the old damaged file", errno);
+        }
+    }
+}
+
+// Reads one file; a damaged one is reported and set aside. No values when it is missing or unusable.
+std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::string>& problems,
+                                       std::vector<fs::path>& setAsideFiles) {
+    auto report = [&problems](std::string problem) {
+        spdlog::error("settings: {}", problem);
+        problems.push_back(std::move(problem));
+    };
+    FileText file = readCapped(path);
+    if (file.status == ReadStatus::Missing) return std::nullopt;
+    if (file.status == ReadStatus::Failed) {
+        report(path.string() + ": cannot read: " + std::strerror(file.error));
+        return std::nullopt;
+    }
+    ParsedSettings parsed = parseSettings(file.text);
+    if (parsed.problem.empty()) return std::move(parsed.values);
+    report(path.string() + ": " + parsed.problem);
+    if (std::optional<fs::path> target = setAside(path)) {
+        spdlog::warn("settings: kept the damaged file as {}", target->string());
+        setAsideFiles.push_back(*target);
+    } else {
+        problems.push_back(path.string() + ": could not be set aside");
+    }
+    return std::nullopt;
+}
+
+bool sameValue(const SettingsValue& a, const SettingsValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const int* number = std::get_if<int>(&a)) return *number == std::get<int>(b);
+    // Bits, not ==: -0 and 0 are written differently, and NaN never reaches the store.
+    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(b));
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)) {
+    ensureFolder(folder_);
+}
+
+fs::path SettingsStore::filePath() const {
+    return folder_ / kFileName;
+}
+
+fs::path SettingsStore::backupPath() const {
+    return folder_ / (std::string(kFileName) + ".bak");
+}
+
+SettingsLoadResult SettingsStore::load() {
+    LoadResult result;
+    values_.clear();
+    keyBytes_ = 0;
+    changed_ = false;
+    delayRunning_ = false;
+    std::vector<fs::path> setAsideFiles;
+    const std::pair<fs::path, SettingsSource> candidates[] = {{filePath(), SettingsSource::Main},
+                                                              {backupPath(), SettingsSource::Backup}};
+    for (const auto& [path, source] : candidates) {
+        if (std::optional<SettingsValues> values = loadFile(path, result.problems, setAsideFiles)) {
+            values_ = std::move(*values);
+            result.source = source;
+            break;
+        }
+    }
+    if (!setAsideFiles.empty()) pruneDamaged(folder_, setAsideFiles);
+    for (const auto& entry : values_) keyBytes_ += settingsEntryBytes(entry.first);
+    if (result.source == SettingsSource::Backup) {
+        spdlog::warn("settings: loaded the backup {}", backupPath().string());
+    }
+    return result;
+}
+
+int SettingsStore::GetInt(std::string_view key, int def) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return def;
+    const int* value = std::get_if<int>(&found->second);
+    return value ? *value : def;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float def) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return def;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : def;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        spdlog::error("settings: refused {} for key {}: the file holds only finite numbers", value,
+                      settingsKeyText(key));
+        return;
+    }
+    set(key, value);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    keyBytes_ -= settingsEntryBytes(found->first);
+    values_.erase(found);
+    markChanged();
+}
+
+void SettingsStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    keyBytes_ = 0;
+    markChanged();
+}
+
+std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::entries() const {
+    return {values_.begin(), values_.end()};
+}
+
+void SettingsStore::tick(double realSeconds) {
+    if (!delayRunning_) return;
+    changeAge_ += realSeconds;
+    if (changeAge_ >= kWriteDelaySeconds) save();
+}
+
+bool SettingsStore::save() {
+    delayRunning_ = false;
+    if (!ensureFolder(folder_)) return false;
+    const fs::path file = filePath();
+    const fs::path temp = folder_ / (std::string(kFileName) + ".tmp");
+    if (!writeFileSynced(temp, formatSettings(values_))) return false;
+    if (!keepBackup(file, backupPath())) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail(file, "replace", error);
+    }
+    if (!syncFolder(folder_)) return false;
+    changed_ = false;
+    return true;
+}
+
+bool SettingsStore::saveIfChanged() {
+    return !changed_ || save();
+}
+
+bool SettingsStore::acceptsNewKey(std::string_view key) const {
+    if (std::string problem = settingsKeyProblem(key); !problem.empty()) {
+        spdlog::error("settings: refused {}", problem);
+        return false;
+    }
+    if (values_.size() >= kMaxKeys) {
+        spdlog::error("settings: refused new key {}: the store already holds {} keys", settingsKeyText(key),
+                      kMaxKeys);
+        return false;
+    }
+    if (kSettingsFrameBytes + keyBytes_ + settingsEntryBytes(key) > kMaxFileBytes) {
+        spdlog::error("settings: refused new key {}: the saved file would outgrow {} bytes",
+                      settingsKeyText(key), kMaxFileBytes);
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        if (sameValue(found->second, value)) return;
+        found->second = value;
+    } else {
+        if (!acceptsNewKey(key)) return;
+        values_.emplace(std::string(key), value);
+        keyBytes_ += settingsEntryBytes(key);
+    }
+    markChanged();
+}
+
+void SettingsStore::markChanged() {
+    changed_ = true;
+    if (delayRunning_) return;
+    delayRunning_ = true;
+    changeAge_ = 0;
+}
+
+}  // namespace pb

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/settings_format.h"
+
+namespace pb {
+
+// Which file a load took the settings from.
+enum class SettingsSource { None, Main, Backup };
+
+struct SettingsLoadResult {
+    SettingsSource source = SettingsSource::None;
+    // One line per problem found, each naming the file; empty when the load was clean.
+    std::vector<std::string> problems;
+};
+
+// The saved-settings store: a key-value map of ints and floats held in memory and persisted to
+// `folder/settings.json`.
+//
+// A save never leaves the folder without a loadable copy: the new text goes to settings.json.tmp and is
+// synced, the current settings.json gains a second name settings.json.bak (a hard link, so settings.json
+// itself never stops existing), and only then is the temporary renamed over settings.json. A process
+// killed or a power cut at any instant therefore leaves settings.json holding the old or the new
+// settings, and settings.json.bak holding the previous ones.
+//
+// A damaged file is reported, renamed to settings.json.damaged-<unix time> (never deleted on the spot),
+// and the backup is loaded instead. Only the newest few damaged files are kept.
+//
+// Everything runs on the main thread.
+class SettingsStore {
+  public:
+    using Value = SettingsValue;
+    using LoadResult = SettingsLoadResult;
+
+    static constexpr double kWriteDelaySeconds = 2.0;
+    static constexpr std::size_t kMaxFileBytes = kSettingsMaxFileBytes;
+    static constexpr std::size_t kMaxKeys = kSettingsMaxKeys;
+    static constexpr std::size_t kMaxKeyBytes = kSettingsMaxKeyBytes;
+    static constexpr std::size_t kMaxDamagedFiles = 4;
+
+    explicit SettingsStore(std::filesystem::path folder);
+
+    // Replaces what is in memory with the saved settings. A missing file is not a problem.
+    LoadResult load();
+
+    // A key keeps the type it was last set with: reading it as the other type gives the default.
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0) const;
+    bool HasKey(std::string_view key) const;
+
+    // Setting a value a key already holds is not a change, so callers may store every frame.
+    // Keys that the file could not hold (over kMaxKeyBytes, not UTF-8, one key past kMaxKeys or past
+    // what fits in kMaxFileBytes) and non-finite floats are refused with an error in the log.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Sorted by key.
+    std::vector<std::pair<std::string, Value>> entries() const;
+
+    // Advances the delayed write by the real (unscaled) seconds since the previous tick. The write
+    // happens once the oldest unsaved change is kWriteDelaySeconds old, so a stream of changes cannot
+    // postpone it for ever. A failed delayed write is not repeated every frame: the next change or an
+    // explicit save tries again.
+    void tick(double realSeconds);
+
+    // Writes now. On failure the error is logged, false is returned and memory is untouched.
+    bool save();
+    bool saveIfChanged();
+    bool hasUnsavedChanges() const { return changed_; }
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path filePath() const;
+    std::filesystem::path backupPath() const;
+
+  private:
+    bool acceptsNewKey(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void markChanged();
+
+    std::filesystem::path folder_;
+    SettingsValues values_;
+    // Upper bound of the bytes the keys add to the file, so a store never grows past what load accepts.
+    std::size_t keyBytes_ = 0;
+    bool changed_ = false;
+    bool delayRunning_ = false;
+    double changeAge_ = 0;
+};
+
+}  // namespace pb

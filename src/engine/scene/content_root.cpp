@@ -1,0 +1,77 @@
+#include "engine/scene/content_root.h"
+
+#include "engine/core/tags.h"
+
+namespace pb {
+
+namespace {
+constexpr std::string_view kUntaggedName = "Untagged";
+}
+
+ContentRoot::ContentRoot(std::filesystem::path folder, const CollisionLayers& layers, ContentLimits limits)
+    : folder_(std::move(folder)), layers_(layers), limits_(limits) {}
+
+ContentErrors ContentRoot::loadTags() {
+    const auto file = folder_ / "tags.json";
+    ErrorList errors(display(file));
+    tags_.clear();
+    tagSet_.clear();
+    auto text = readContentFile(file, limits_.json.maxBytes, errors);
+    auto doc = text ? parseJson(*text, limits_.json, errors) : std::nullopt;
+    if (!doc) return errors.take();
+    const Json& root = doc->root();
+    if (!root.is_array()) {
+        errors.add(doc->line(root), {}, "expected a list of tag names");
+        return errors.take();
+    }
+    for (const Json& item : root) {
+        if (!item.is_string() || item.get_ref<const std::string&>().empty()) {
+            errors.add(doc->line(item), {}, "tag names are non-empty strings, got " + describeJson(item));
+            continue;
+        }
+        const auto& name = item.get_ref<const std::string&>();
+        if (!tagSet_.insert(name).second) {
+            errors.add(doc->line(item), {}, "tag \"" + name + "\" is declared twice");
+            continue;
+        }
+        tags_.push_back(name);
+    }
+    return errors.take();
+}
+
+bool ContentRoot::hasTag(std::string_view tag) const {
+    return tag == kUntaggedName || tagSet_.count(std::string(tag)) > 0;
+}
+
+void ContentRoot::registerTags(TagTable& table) const {
+    for (const auto& tag : tags_) table.add(tag);
+}
+
+std::optional<std::string> ContentRoot::checkName(std::string_view name) {
+    if (name.empty()) return "is empty";
+    for (char c : name) {
+        if (c == '\\') return "uses a backslash; separate folders with /";
+        if (static_cast<unsigned char>(c) < 0x20) return "contains a control character";
+    }
+    if (name.front() == '/' || name.find(':') != std::string_view::npos)
+        return "must be relative to the content folder";
+    size_t begin = 0;
+    while (true) {
+        size_t end = name.find('/', begin);
+        std::string_view part = name.substr(begin, end == std::string_view::npos ? name.npos : end - begin);
+        if (part.empty() || part == "." || part == "..") return "must stay inside the content folder";
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path ContentRoot::sceneFile(std::string_view name) const {
+    return folder_ / "scenes" / (std::string(name) + ".json");
+}
+
+std::filesystem::path ContentRoot::templateFile(std::string_view name) const {
+    return folder_ / "templates" / (std::string(name) + ".json");
+}
+
+}  // namespace pb

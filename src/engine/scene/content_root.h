@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/scene/content_error.h"
+#include "engine/scene/json_reader.h"
+
+namespace pb {
+
+class CollisionLayers;
+class TagTable;
+
+struct ContentLimits {
+    JsonLimits json;
+    size_t maxObjects = 20000;  // per scene or template, with the copies of the templates it includes
+    int maxTemplateDepth = 16;  // templates that include or name templates that include or name ...
+};
+
+// The content folder: scenes are read from scenes/<name>.json and templates from templates/<path>.json,
+// and every object in them uses the tags declared in tags.json and the given collision layers.
+class ContentRoot {
+public:
+    ContentRoot(std::filesystem::path folder, const CollisionLayers& layers, ContentLimits limits = {});
+
+    // Reads tags.json, a list of tag names; returns its errors.
+    ContentErrors loadTags();
+    const std::vector<std::string>& tags() const { return tags_; }
+    bool hasTag(std::string_view tag) const;
+    // Gives a world every declared tag, so that finding by a tag nobody carries yet works.
+    void registerTags(TagTable& table) const;
+
+    const CollisionLayers& layers() const { return layers_; }
+    const ContentLimits& limits() const { return limits_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // What is wrong with a scene or template name, if anything: names are relative paths with "/"
+    // that stay inside the content folder.
+    static std::optional<std::string> checkName(std::string_view name);
+    std::filesystem::path sceneFile(std::string_view name) const;
+    std::filesystem::path templateFile(std::string_view name) const;
+    // The path as errors show it.
+    static std::string display(const std::filesystem::path& file) { return file.generic_string(); }
+
+private:
+    std::filesystem::path folder_;
+    const CollisionLayers& layers_;
+    ContentLimits limits_;
+    std::vector<std::string> tags_;
+    std::unordered_set<std::string> tagSet_;
+};
+
+}  // namespace pb

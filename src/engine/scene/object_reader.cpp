@@ -1,0 +1,430 @@
+#include "engine/scene/object_reader.h"
+
+#include <algorithm>
+
+#include "engine/physics/collision_layers.h"
+#include "engine/scene/template_library.h"
+#include "engine/scene/value_reader.h"
+
+namespace pb {
+
+namespace {
+
+// Short sections for the engine components most objects carry.
+struct Section {
+    std::string_view key;
+    std::string_view type;
+};
+constexpr Section kSections[] = {{"body", "Rigidbody2D"},
+                                 {"collider", "Collider2D"},
+                                 {"sprite", "SpriteRenderer"},
+                                 {"audio", "AudioSource"},
+                                 {"animator", "Animator"}};
+
+const Section* findSection(std::string_view key) {
+    for (const Section& s : kSections)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+std::string makeLabel(const Json& object, const std::string& path) {
+    for (const char* key : {"id", "name"}) {
+        auto it = object.find(key);
+        if (it != object.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+            return "object " + inQuotes(it->get_ref<const std::string&>()) + " (" + path + ")";
+    }
+    return "object at " + path;
+}
+
+}  // namespace
+
+ObjectReader::ObjectReader(const JsonDocument& doc, TemplateLibrary& library, ErrorList& errors)
+    : doc_(doc), library_(library), errors_(errors) {}
+
+void ObjectReader::error(const Json& at, const std::string& label, std::string message) {
+    errors_.add(doc_.line(at), label, std::move(message));
+}
+
+void ObjectReader::readRoot(const Json& object, const std::string& path) {
+    read(object, -1, path);
+}
+
+bool ObjectReader::makeRoom(size_t count, int line, const std::string& label) {
+    const size_t limit = library_.content().limits().maxObjects;
+    if (tree_.objects.size() + count <= limit) return true;
+    if (!full_)
+        errors_.add(line, label,
+                    "more than " + std::to_string(limit) +
+                        " objects in one file, counting the copies of its templates");
+    full_ = true;
+    return false;
+}
+
+int32_t ObjectReader::read(const Json& object, int32_t parent, const std::string& path) {
+    if (!object.is_object()) {
+        error(object, "object at " + path, "expected an object, got " + describeJson(object));
+        return -1;
+    }
+    if (full_) return -1;
+    const std::string label = makeLabel(object, path);
+
+    // A template copy comes first: the other keys of the object change the copy.
+    uint32_t index = 0;
+    bool copy = false;
+    auto templateKey = object.find("template");
+    const TemplateEntry* tmpl =
+        templateKey == object.end() ? nullptr : useTemplate(*templateKey, label, true);
+    if (tmpl) {
+        if (!makeRoom(tmpl->tree().objects.size(), doc_.line(object), label)) return -1;
+        index = tree_.append(tmpl->tree(), parent);
+        copy = true;
+    } else {
+        if (!makeRoom(1, doc_.line(object), label)) return -1;
+        index = uint32_t(tree_.objects.size());
+        tree_.objects.emplace_back().parent = parent;
+        tree_.objects.back().name = "object";
+    }
+    notes_.resize(tree_.objects.size());
+    notes_[index].label = label;
+    notes_[index].opaque = templateKey != object.end() && !tmpl;
+
+    std::vector<TypeId> named;  // component types this file names on this object
+    bool hasName = false;
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+        if (key == "template") continue;
+        hasName = hasName || key == "name";
+        readKey(index, key, value, path, named, copy);
+        if (full_) break;
+    }
+    if (!hasName && !copy) {
+        auto id = object.find("id");
+        if (id != object.end() && id->is_string()) tree_.objects[index].name = id->get<std::string>();
+    }
+    return int32_t(index);
+}
+
+void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
+                           std::vector<TypeId>& named, bool copy) {
+    // A copy: reading children grows the notes.
+    const std::string label = notes_[index].label;
+    std::string problem;
+    auto fail = [&](const std::string& what) { error(value, label, what + ": " + problem); };
+    ObjectDesc* d = &tree_.objects[index];
+
+    if (key == "id") {
+        auto id = readString(value, problem);
+        if (!id || id->empty())
+            return error(value, label, "an id is a non-empty string, got " + describeJson(value));
+        auto [it, added] = ids_.try_emplace(*id, IdSite{index, doc_.line(value)});
+        if (!added)
+            error(value, label,
+                  "id " + inQuotes(*id) + " is already used at line " + std::to_string(it->second.line));
+    } else if (key == "name") {
+        if (auto name = readString(value, problem))
+            d->name = std::move(*name);
+        else
+            fail("name");
+    } else if (key == "tag") {
+        auto tag = readString(value, problem);
+        if (!tag) return fail("tag");
+        if (!library_.content().hasTag(*tag))
+            return error(value, label, "unknown tag " + inQuotes(*tag) + " (tags are declared in tags.json)");
+        d->tag = *tag == "Untagged" ? std::string() : std::move(*tag);
+    } else if (key == "layer") {
+        auto layer = readString(value, problem);
+        if (!layer) return fail("layer");
+        auto found = library_.content().layers().find(*layer);
+        if (!found) return error(value, label, "unknown collision layer " + inQuotes(*layer));
+        d->layer = *found;
+    } else if (key == "active") {
+        if (auto active = readBool(value, problem))
+            d->active = *active;
+        else
+            fail("active");
+    } else if (key == "position" || key == "scale") {
+        auto v = readVec2(value, problem);
+        if (!v) return fail(key);
+        (key == "position" ? d->position : d->scale) = *v;
+    } else if (key == "rotation") {
+        if (auto degrees = readFloat(value, problem))
+            d->rotation = *degrees;
+        else
+            fail("rotation");
+    } else if (key == "components") {
+        if (!value.is_object())
+            return error(value, label,
+                         "components: expected an object of component types, got " + describeJson(value));
+        for (const auto& [type, fields] : value.get_ref<const Json::object_t&>())
+            readComponent(index, type, fields, {}, named, copy);
+    } else if (const Section* section = findSection(key)) {
+        readComponent(index, std::string(section->type), value, key, named, copy);
+    } else if (key == "children") {
+        if (!value.is_array())
+            return error(value, label, "children: expected a list, got " + describeJson(value));
+        for (size_t i = 0; i < value.size() && !full_; ++i)
+            read(value[i], int32_t(index), path + ".children[" + std::to_string(i) + "]");
+    } else {
+        error(value, label, "unknown key " + inQuotes(key));
+    }
+}
+
+void ObjectReader::readComponent(uint32_t index, const std::string& typeName, const Json& fields,
+                                 const std::string& section, std::vector<TypeId>& named, bool copy) {
+    const std::string& label = notes_[index].label;
+    const ComponentTypeInfo* type = TypeRegistry::instance().find(typeName);
+    if (!type) {
+        std::string where = section.empty() ? "" : " (for the " + inQuotes(section) + " section)";
+        return error(fields, label, "unknown component " + inQuotes(typeName) + where);
+    }
+    if (std::find(named.begin(), named.end(), type->id) != named.end())
+        return error(fields, label, "component " + inQuotes(typeName) + " is given twice");
+    named.push_back(type->id);
+
+    // On a template copy the fields go to the component the template already has, if any.
+    auto& components = tree_.objects[index].components;
+    auto existing = copy ? std::find(components.begin(), components.end(), type) : components.end();
+    const auto component = uint32_t(existing - components.begin());
+    if (existing == components.end()) components.push_back(type);
+
+    if (!fields.is_object())
+        return error(fields, label,
+                     "component " + inQuotes(typeName) + ": expected an object of field values, got " +
+                         describeJson(fields));
+    for (const auto& [name, value] : fields.get_ref<const Json::object_t&>()) {
+        const FieldInfo* field = type->findField(name);
+        if (!field) {
+            error(value, label, "component " + inQuotes(typeName) + " has no field " + inQuotes(name));
+            continue;
+        }
+        pending_.push_back({index, component, field, &value});
+    }
+}
+
+const TemplateEntry* ObjectReader::useTemplate(const Json& name, const std::string& label, bool include) {
+    if (!name.is_string()) {
+        error(name, label, "expected a template name, got " + describeJson(name));
+        return nullptr;
+    }
+    const auto& path = name.get_ref<const std::string&>();
+    if (auto problem = ContentRoot::checkName(path)) {
+        error(name, label, "template name " + inQuotes(path) + " " + *problem);
+        return nullptr;
+    }
+    auto use = library_.use(path, include);
+    if (use.entry && std::find(uses_.begin(), uses_.end(), use.entry) == uses_.end())
+        uses_.push_back(use.entry);
+    switch (use.result) {
+        case TemplateLibrary::UseResult::Ready:
+        case TemplateLibrary::UseResult::Pending:
+            return use.entry;
+        case TemplateLibrary::UseResult::NotFound:
+            error(name, label,
+                  "template " + inQuotes(path) + " not found (no file " + use.entry->file() + ")");
+            break;
+        case TemplateLibrary::UseResult::Unsound:
+            error(name, label, "template " + inQuotes(path) + " has errors");
+            break;
+        case TemplateLibrary::UseResult::Cycle:
+            error(name, label, "template " + inQuotes(path) + " includes itself: " + use.chain);
+            break;
+        case TemplateLibrary::UseResult::TooDeep:
+            error(name, label,
+                  "templates nested more than " +
+                      std::to_string(library_.content().limits().maxTemplateDepth) + " deep at " +
+                      inQuotes(path));
+            break;
+    }
+    return nullptr;
+}
+
+ObjectTree ObjectReader::finish() {
+    // A file cut short at the object limit would only add errors about the ids it never reached.
+    if (full_) return {};
+    for (const PendingField& p : pending_) {
+        auto setting = readField(p);
+        if (!setting) continue;
+        auto& fields = tree_.objects[p.object].fields;
+        auto same = std::find_if(fields.begin(), fields.end(), [&](const FieldSetting& s) {
+            return s.component == setting->component && s.field == setting->field;
+        });
+        if (same != fields.end())
+            *same = std::move(*setting);
+        else
+            fields.push_back(std::move(*setting));
+    }
+    pending_.clear();
+    return std::move(tree_);
+}
+
+std::optional<FieldSetting> ObjectReader::readField(const PendingField& p) {
+    const std::string& label = notes_[p.object].label;
+    const FieldType& type = p.field->type;
+    const std::string what = tree_.objects[p.object].components[p.component]->name + "." + p.field->name;
+    FieldSetting setting{p.component, p.field, {}, {}};
+    if (!type.list) {
+        auto value = readElement(type, *p.value, -1, setting, what, label);
+        if (!value) return std::nullopt;
+        setting.value = std::move(*value);
+        return setting;
+    }
+    if (!p.value->is_array()) {
+        error(*p.value, label, what + ": expected a list, got " + describeJson(*p.value));
+        return std::nullopt;
+    }
+    FieldList items;
+    items.reserve(p.value->size());
+    bool ok = true;
+    for (size_t i = 0; i < p.value->size(); ++i) {
+        auto value = readElement(type, (*p.value)[i], int32_t(i), setting,
+                                 what + "[" + std::to_string(i) + "]", label);
+        if (value)
+            items.push_back(std::move(*value));
+        else
+            ok = false;
+    }
+    if (!ok) return std::nullopt;
+    setting.value = FieldValue{std::move(items)};
+    return setting;
+}
+
+std::optional<FieldValue> ObjectReader::readElement(const FieldType& type, const Json& value, int32_t element,
+                                                    FieldSetting& setting, const std::string& what,
+                                                    const std::string& label) {
+    switch (type.kind) {
+        case FieldKind::ObjectRef: {
+            auto target = resolveId(value, what, label);
+            if (!target) return std::nullopt;
+            setting.links.push_back({element, *target, -1});
+            return FieldValue{static_cast<GameObject*>(nullptr)};
+        }
+        case FieldKind::ComponentRef: {
+            auto target = resolveId(value, what, label);
+            if (!target) return std::nullopt;
+            auto component = componentOf(*target, type.refType);
+            if (!component) {
+                const std::string& typeName = TypeRegistry::instance().nameOf(type.refType);
+                error(value, label,
+                      what + ": " + value.get<std::string>() + " has no " +
+                          (typeName.empty() ? std::string("such") : inQuotes(typeName)) + " component");
+                return std::nullopt;
+            }
+            setting.links.push_back({element, *target, *component});
+            return FieldValue{static_cast<Component*>(nullptr)};
+        }
+        case FieldKind::Template: {
+            auto name = value.is_object() && value.size() == 1 ? value.find("template") : value.end();
+            if (name == value.end()) {
+                error(value, label, what + ": expected {\"template\": name}, got " + describeJson(value));
+                return std::nullopt;
+            }
+            const TemplateEntry* tmpl = useTemplate(*name, label, false);
+            if (!tmpl) return std::nullopt;
+            return FieldValue{Prefab{tmpl}};
+        }
+        case FieldKind::Binding:
+            return readBinding(value, element, setting, what, label);
+        default: {
+            std::string problem;
+            auto plain = readPlainValue(type.kind, value, problem);
+            if (!plain) error(value, label, what + ": " + problem);
+            return plain;
+        }
+    }
+}
+
+std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t element, FieldSetting& setting,
+                                                    const std::string& what, const std::string& label) {
+    if (!value.is_object()) {
+        error(value, label,
+              what + ": expected {\"target\": \"#id\", \"call\": \"Type.Operation\"}, got " +
+                  describeJson(value));
+        return std::nullopt;
+    }
+    for (const auto& [key, part] : value.get_ref<const Json::object_t&>())
+        if (key != "target" && key != "call" && key != "arg") {
+            error(part, label, what + ": unknown key " + inQuotes(key) + " in a call");
+            return std::nullopt;
+        }
+    auto targetKey = value.find("target");
+    auto callKey = value.find("call");
+    if (targetKey == value.end() || callKey == value.end() || !callKey->is_string()) {
+        error(value, label, what + ": a call needs \"target\": \"#id\" and \"call\": \"Type.Operation\"");
+        return std::nullopt;
+    }
+    auto target = resolveId(*targetKey, what, label);
+    if (!target) return std::nullopt;
+
+    const auto& call = callKey->get_ref<const std::string&>();
+    const auto dot = call.find('.');
+    const ComponentTypeInfo* type =
+        dot == std::string::npos ? nullptr
+                                 : TypeRegistry::instance().find(std::string_view(call).substr(0, dot));
+    if (!type) {
+        error(*callKey, label, what + ": " + inQuotes(call) + " does not name a registered component type");
+        return std::nullopt;
+    }
+    const OperationInfo* operation = type->findOperation(std::string_view(call).substr(dot + 1));
+    if (!operation) {
+        error(*callKey, label,
+              what + ": " + inQuotes(type->name) + " has no operation " + inQuotes(call.substr(dot + 1)));
+        return std::nullopt;
+    }
+    if (!componentOf(*target, type->id)) {
+        error(*targetKey, label,
+              what + ": " + targetKey->get<std::string>() + " has no " + inQuotes(type->name) + " component");
+        return std::nullopt;
+    }
+
+    OpArg arg;
+    auto argKey = value.find("arg");
+    if (operation->arg == ArgKind::None && argKey != value.end()) {
+        error(*argKey, label, what + ": " + call + " takes no argument");
+        return std::nullopt;
+    }
+    if (operation->arg != ArgKind::None) {
+        if (argKey == value.end()) {
+            error(value, label, what + ": " + call + " needs " + argKindName(operation->arg) + " \"arg\"");
+            return std::nullopt;
+        }
+        std::string problem;
+        auto read = readArgument(operation->arg, *argKey, problem);
+        if (!read) {
+            error(*argKey, label, what + ": the argument of " + call + ": " + problem);
+            return std::nullopt;
+        }
+        arg = std::move(*read);
+    }
+    setting.links.push_back({element, *target, -1});
+    return FieldValue{Binding{{}, type->id, operation, std::move(arg)}};
+}
+
+std::optional<uint32_t> ObjectReader::resolveId(const Json& value, const std::string& what,
+                                                const std::string& label) {
+    if (!value.is_string() || value.get_ref<const std::string&>().size() < 2 ||
+        value.get_ref<const std::string&>()[0] != '#') {
+        error(value, label, what + ": expected a reference \"#id\", got " + describeJson(value));
+        return std::nullopt;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    auto it = ids_.find(text.substr(1));
+    if (it == ids_.end()) {
+        error(value, label, what + ": no object with id " + inQuotes(text.substr(1)) + " in this file");
+        return std::nullopt;
+    }
+    return it->second.object;
+}
+
+std::optional<int32_t> ObjectReader::componentOf(uint32_t object, TypeId type) const {
+    // Whatever an unreadable template held is unknown; its own error says enough.
+    if (notes_[object].opaque) return 0;
+    const auto& components = tree_.objects[object].components;
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->id == type) return int32_t(i);
+    return std::nullopt;
+}
+
+}  // namespace pb

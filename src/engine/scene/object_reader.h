@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/content_error.h"
+#include "engine/scene/json_reader.h"
+#include "engine/scene/object_tree.h"
+
+namespace pb {
+
+class TemplateLibrary;
+class TemplateEntry;
+
+// Reads the objects of one content file into a tree, checking every name against the component
+// registry, the declared tags and layers, the file's own ids and the templates it uses. Objects come
+// first; fields are read in `finish`, once every object and component of the file is known, so a
+// reference may point forwards.
+class ObjectReader {
+public:
+    ObjectReader(const JsonDocument& doc, TemplateLibrary& library, ErrorList& errors);
+
+    // Reads `object` and everything under it as one root of the tree; `path` names it in errors
+    // ("objects[2]", "root").
+    void readRoot(const Json& object, const std::string& path);
+    ObjectTree finish();
+    // The templates the file includes or names in fields.
+    const std::vector<const TemplateEntry*>& uses() const { return uses_; }
+
+private:
+    struct ObjectNotes {
+        std::string label;    // `object "pack3" (objects[2])`; empty for the inside of a template copy
+        bool opaque = false;  // its template could not be read, so its components are unknown
+    };
+    struct PendingField {
+        uint32_t object;
+        uint32_t component;
+        const FieldInfo* field;
+        const Json* value;
+    };
+    struct IdSite {
+        uint32_t object;
+        int line;
+    };
+
+    int32_t read(const Json& object, int32_t parent, const std::string& path);
+    void readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
+                 std::vector<TypeId>& named, bool copy);
+    void readComponent(uint32_t index, const std::string& typeName, const Json& fields,
+                       const std::string& section, std::vector<TypeId>& named, bool copy);
+    bool makeRoom(size_t count, int line, const std::string& label);
+    const TemplateEntry* useTemplate(const Json& name, const std::string& label, bool include);
+
+    std::optional<FieldSetting> readField(const PendingField& pending);
+    std::optional<FieldValue> readElement(const FieldType& type, const Json& value, int32_t element,
+                                          FieldSetting& setting, const std::string& what,
+                                          const std::string& label);
+    std::optional<FieldValue> readBinding(const Json& value, int32_t element, FieldSetting& setting,
+                                          const std::string& what, const std::string& label);
+    std::optional<uint32_t> resolveId(const Json& value, const std::string& what, const std::string& label);
+    std::optional<int32_t> componentOf(uint32_t object, TypeId type) const;
+
+    void error(const Json& at, const std::string& label, std::string message);
+
+    const JsonDocument& doc_;
+    TemplateLibrary& library_;
+    ErrorList& errors_;
+    ObjectTree tree_;
+    std::vector<ObjectNotes> notes_;
+    std::vector<PendingField> pending_;
+    std::unordered_map<std::string, IdSite> ids_;
+    std::vector<const TemplateEntry*> uses_;
+    bool full_ = false;
+};
+
+}  // namespace pb

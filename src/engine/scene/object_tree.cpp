@@ -1,0 +1,69 @@
+#include "engine/scene/object_tree.h"
+
+#include "engine/core/world.h"
+
+namespace pb {
+
+std::vector<GameObject*> ObjectTree::build(World& world, GameObject* parent) const {
+    std::vector<GameObject*> created;
+    created.reserve(objects.size());
+    for (const ObjectDesc& d : objects) {
+        GameObject& o = world.CreateObject(d.name, d.parent < 0 ? parent : created[size_t(d.parent)]);
+        o.setLocalPosition(d.position);
+        if (d.rotation != 0) o.setLocalRotation(d.rotation);
+        if (d.scale != Vec2{1, 1}) o.setLocalScale(d.scale);
+        if (!d.tag.empty()) o.setTag(world.tags().add(d.tag));
+        o.setLayer(d.layer);
+        if (!d.active) o.SetActive(false);
+        created.push_back(&o);
+    }
+
+    // Every component exists before any field is set, so references between them can be filled in.
+    std::vector<Component*> components;
+    std::vector<uint32_t> firstComponent;
+    firstComponent.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        firstComponent.push_back(uint32_t(components.size()));
+        for (const ComponentTypeInfo* type : objects[i].components)
+            components.push_back(&type->add(*created[i]));
+    }
+
+    for (size_t i = 0; i < objects.size(); ++i) {
+        for (const FieldSetting& s : objects[i].fields) {
+            Component& target = *components[firstComponent[i] + s.component];
+            if (s.links.empty()) {
+                s.field->set(target, s.value);
+                continue;
+            }
+            FieldValue value = s.value;
+            for (const FieldLink& link : s.links) {
+                FieldValue& slot =
+                    link.element < 0 ? value : std::get<FieldList>(value.value)[size_t(link.element)];
+                GameObject* object = created[link.object];
+                if (auto* binding = std::get_if<Binding>(&slot.value)) {
+                    binding->target.reset(object);
+                } else if (link.component >= 0) {
+                    slot.value = components[firstComponent[link.object] + uint32_t(link.component)];
+                } else {
+                    slot.value = object;
+                }
+            }
+            s.field->set(target, value);
+        }
+    }
+    return created;
+}
+
+uint32_t ObjectTree::append(const ObjectTree& other, int32_t parent) {
+    const auto base = uint32_t(objects.size());
+    objects.insert(objects.end(), other.objects.begin(), other.objects.end());
+    for (size_t i = base; i < objects.size(); ++i) {
+        ObjectDesc& d = objects[i];
+        d.parent = d.parent < 0 ? parent : d.parent + int32_t(base);
+        for (FieldSetting& s : d.fields)
+            for (FieldLink& link : s.links) link.object += base;
+    }
+    return base;
+}
+
+}  // namespace pb

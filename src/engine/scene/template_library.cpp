@@ -1,0 +1,97 @@
+#include "engine/scene/template_library.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/world.h"
+#include "engine/scene/object_reader.h"
+
+namespace pb {
+
+GameObject& TemplateEntry::build(World& world, GameObject* parent) const {
+    return *tree_.build(world, parent).front();
+}
+
+const TemplateEntry* TemplateLibrary::load(std::string_view name, ContentErrors& errors) {
+    if (auto problem = ContentRoot::checkName(name)) {
+        errors.push_back({ContentRoot::display(content_.folder() / "templates"),
+                          0,
+                          0,
+                          {},
+                          "template name \"" + std::string(name) + "\" " + *problem});
+        return nullptr;
+    }
+    Use use = this->use(name, true);
+    if (use.result == UseResult::NotFound) {
+        errors.push_back({use.entry->file(), 0, 0, {}, "file not found"});
+        return nullptr;
+    }
+    const size_t before = errors.size();
+    const TemplateEntry* root[] = {use.entry};
+    collectErrors(root, errors);
+    return errors.size() == before ? use.entry : nullptr;
+}
+
+TemplateEntry& TemplateLibrary::entry(std::string_view name) {
+    auto [it, added] = entries_.try_emplace(std::string(name));
+    if (added) {
+        it->second = std::make_unique<TemplateEntry>();
+        it->second->name_ = it->first;
+        it->second->file_ = ContentRoot::display(content_.templateFile(name));
+    }
+    return *it->second;
+}
+
+TemplateLibrary::Use TemplateLibrary::use(std::string_view name, bool include) {
+    TemplateEntry& e = entry(name);
+    if (e.state_ == TemplateEntry::State::Reading) {
+        if (!include) return {&e, UseResult::Pending, {}};
+        std::string chain;
+        for (auto it = std::find(reading_.begin(), reading_.end(), &e); it != reading_.end(); ++it)
+            chain += (*it)->name() + " -> ";
+        return {&e, UseResult::Cycle, chain + e.name()};
+    }
+    if (e.state_ == TemplateEntry::State::New) {
+        if (int(reading_.size()) >= content_.limits().maxTemplateDepth) return {&e, UseResult::TooDeep, {}};
+        read(e);
+    }
+    if (!e.found_) return {&e, UseResult::NotFound, {}};
+    if (!e.errors_.empty()) return {&e, UseResult::Unsound, {}};
+    return {&e, UseResult::Ready, {}};
+}
+
+void TemplateLibrary::read(TemplateEntry& e) {
+    e.state_ = TemplateEntry::State::Reading;
+    reading_.push_back(&e);
+    const auto path = content_.templateFile(e.name());
+    std::error_code ec;
+    e.found_ = std::filesystem::exists(path, ec);
+    if (e.found_) {
+        ErrorList errors(e.file_);
+        auto text = readContentFile(path, content_.limits().json.maxBytes, errors);
+        auto doc = text ? parseJson(*text, content_.limits().json, errors) : std::nullopt;
+        if (doc) {
+            ObjectReader reader(*doc, *this, errors);
+            reader.readRoot(doc->root(), "root");
+            e.tree_ = reader.finish();
+            e.uses_ = reader.uses();
+        }
+        e.errors_ = errors.take();
+    }
+    reading_.pop_back();
+    e.state_ = TemplateEntry::State::Read;
+}
+
+void TemplateLibrary::collectErrors(std::span<const TemplateEntry* const> uses, ContentErrors& out) {
+    std::vector<const TemplateEntry*> stack(uses.begin(), uses.end());
+    std::unordered_set<const TemplateEntry*> seen;
+    while (!stack.empty()) {
+        const TemplateEntry* e = stack.back();
+        stack.pop_back();
+        if (!seen.insert(e).second) continue;
+        append(out, e->errors_);
+        stack.insert(stack.end(), e->uses_.begin(), e->uses_.end());
+    }
+}
+
+}  // namespace pb

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/prefab.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/content_root.h"
+#include "engine/scene/object_tree.h"
+
+namespace pb {
+
+// A template read from content and checked once; every copy is built from this description. Entries
+// live as long as their library, so Prefab fields may point at them from any scene.
+class TemplateEntry final : public ObjectTemplate {
+public:
+    const std::string& name() const override { return name_; }
+    GameObject& build(World& world, GameObject* parent) const override;
+
+    const std::string& file() const { return file_; }
+    const ObjectTree& tree() const { return tree_; }
+    bool found() const { return found_; }
+    // Its own file is sound (the templates it names in fields may still not be; see TemplateLibrary).
+    bool sound() const { return found_ && errors_.empty(); }
+    const ContentErrors& errors() const { return errors_; }
+    // The templates it includes or names in fields.
+    const std::vector<const TemplateEntry*>& uses() const { return uses_; }
+
+private:
+    friend class TemplateLibrary;
+    enum class State : uint8_t { New, Reading, Read };
+
+    std::string name_;
+    std::string file_;
+    State state_ = State::New;
+    bool found_ = false;
+    ContentErrors errors_;
+    ObjectTree tree_;
+    std::vector<const TemplateEntry*> uses_;
+};
+
+// Every template read so far, by name ("effects/burst" is templates/effects/burst.json).
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(const ContentRoot& content) : content_(content) {}
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+    const ContentRoot& content() const { return content_; }
+
+    // The template, read and checked on first use; null when it, or any template it reaches, is
+    // unsound, and then `errors` gets the errors of each of those files.
+    const TemplateEntry* load(std::string_view name, ContentErrors& errors);
+    Prefab prefab(std::string_view name, ContentErrors& errors) { return Prefab{load(name, errors)}; }
+    size_t size() const { return entries_.size(); }
+
+    // ---- for the readers of content files ----
+
+    enum class UseResult { Ready, Pending, NotFound, Unsound, Cycle, TooDeep };
+    struct Use {
+        const TemplateEntry* entry = nullptr;
+        UseResult result = UseResult::Ready;
+        std::string chain;  // for a cycle: "a -> b -> a"
+    };
+    // A template named by a file being read. An included template is copied into that file, so it must
+    // be complete: one still being read is a cycle. A template named in a field only needs to exist
+    // by the time the copy is built, so a cycle through fields is fine and gives Pending.
+    Use use(std::string_view name, bool include);
+
+    // Appends the errors of every unsound template reachable from `uses`, each once.
+    static void collectErrors(std::span<const TemplateEntry* const> uses, ContentErrors& out);
+
+private:
+    TemplateEntry& entry(std::string_view name);
+    void read(TemplateEntry& entry);
+
+    const ContentRoot& content_;
+    std::unordered_map<std::string, std::unique_ptr<TemplateEntry>> entries_;
+    std::vector<const TemplateEntry*> reading_;  // the chain of templates being read, outermost first
+};
+
+}  // namespace pb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/scene/json_reader.h"
+
+namespace pb {
+
+// Plain content values: each returns nothing and says what is wrong in `problem` on a mismatch.
+std::optional<bool> readBool(const Json& value, std::string& problem);
+std::optional<int> readInt(const Json& value, std::string& problem);      // integers only
+std::optional<float> readFloat(const Json& value, std::string& problem);  // integers too; finite
+std::optional<std::string> readString(const Json& value, std::string& problem);
+std::optional<Vec2> readVec2(const Json& value, std::string& problem);    // [x, y]
+std::optional<Color> readColor(const Json& value, std::string& problem);  // "#rrggbb[aa]" or [r, g, b(, a)]
+
+// A field value of a kind without references (Bool to Color).
+std::optional<FieldValue> readPlainValue(FieldKind kind, const Json& value, std::string& problem);
+// The argument of a bound call.
+std::optional<OpArg> readArgument(ArgKind kind, const Json& value, std::string& problem);
+
+}  // namespace pb

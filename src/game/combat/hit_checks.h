@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pb {
+
+class GameObject;
+
+// The nine enemy damage receivers, as hit sources name them in their check lists.
+enum class ReceiverKind : uint8_t {
+    robotDamage,
+    alienexp,
+    enemydamage,
+    bossImpDamage,
+    SpawnPointDamage,
+    clownDamage,
+    gassyDamage,
+    speedDamage,
+    rollerDamage,
+};
+
+// Whether `object` carries a receiver of this kind.
+bool carriesReceiver(const GameObject& object, ReceiverKind kind);
+// Calls TakeDamage(amount) on the object's receiver of this kind; false when it has none.
+bool damageReceiver(GameObject& object, ReceiverKind kind, int amount);
+
+// What a blood spray does at a step of a chain saw's list.
+enum class BloodRule : uint8_t { Untouched, ShownOnHit, ShownOnHitHiddenOtherwise };
+
+// One step of a hit source's check list: damage one receiver kind if the struck object carries it,
+// then the step's extras. A step with no receiver runs its extras on every contact.
+struct HitStep {
+    std::optional<ReceiverKind> receiver;
+    std::array<std::string_view, 2> sounds{};  // in this order; an empty slot is no sound
+    BloodRule blood = BloodRule::Untouched;
+};
+
+// Walks a check list over one struck object. Every step runs: an object carrying several receiver
+// kinds is damaged once by each listed kind. `blood` may be null.
+void runCheckList(std::span<const HitStep> steps, GameObject& struck, int damage,
+                  GameObject* blood = nullptr);
+
+}  // namespace pb

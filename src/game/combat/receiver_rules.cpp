@@ -1,0 +1,36 @@
+#include "game/combat/receiver_rules.h"
+
+#include "engine/core/world.h"
+#include "game/economy/shop_manager.h"
+#include "game/services/camera_shake.h"
+#include "game/services/sound_manager_script.h"
+#include "game/ui/powerpck_counter.h"
+
+namespace pb {
+
+namespace {
+constexpr float kRewardPerScore = 0.5f;
+constexpr std::array<std::string_view, 5> kHostileTags{"bigImp", "powerPacks", "Enemy", "Clown", "bossImp"};
+}  // namespace
+
+void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffect, float effectLifetime,
+              float score) {
+    if (rules.lowersPowerPackCount) --powerpckCounter::powerpackNumber;
+    for (std::string_view sound : rules.deathSounds)
+        if (!sound.empty()) SoundManagerScript::PlaySound(sound);
+    World& world = receiver.world();
+    GameObject& self = receiver.gameObject();
+    if (GameObject* effect = world.Instantiate(deathEffect, self.position(), 0.0f))
+        world.Destroy(effect, effectLifetime);
+    world.Destroy(&self);
+    shakeCamera(rules.shakeIntensity, rules.shakeTime);
+    if (rules.paysReward) shopManager::coins += score * kRewardPerScore;
+}
+
+bool noHostileLeft(const World& world) {
+    for (std::string_view tag : kHostileTags)
+        if (world.CountWithTag(tag) > 0) return false;
+    return true;
+}
+
+}  // namespace pb

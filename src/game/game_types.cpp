@@ -1,0 +1,50 @@
+#include "game/game_types.h"
+
+#include "engine/core/registry.h"
+#include "engine/engine_types.h"
+#include "game/combat/contact_weapons.h"
+#include "game/combat/enemy_healthbar.h"
+#include "game/combat/mygassy_bullet.h"
+#include "game/combat/projectiles.h"
+#include "game/combat/simple_receivers.h"
+#include "game/combat/slider_receivers.h"
+#include "game/economy/shop_manager.h"
+#include "game/services/camera_shake.h"
+#include "game/services/sound_manager_script.h"
+#include "game/ui/powerpck_counter.h"
+
+namespace pb {
+
+void registerGameTypes() {
+    registerEngineTypes();
+    auto& r = TypeRegistry::instance();
+    r.add<SoundManagerScript>("SoundManagerScript");
+    r.add<cameraShake>("cameraShake");
+
+    r.add<enemyHealthbar>("enemyHealthbar");
+    r.add<enemydamage>("enemydamage");
+    r.add<speedDamage>("speedDamage");
+    r.add<alienexp>("alienexp");
+    r.add<bossImpDamage>("bossImpDamage");
+    r.add<SpawnPointDamage>("SpawnPointDamage");
+    r.add<clownDamage>("clownDamage");
+    r.add<robotDamage>("robotDamage");
+    r.add<rollerDamage>("rollerDamage");
+    r.add<gassyDamage>("gassyDamage");
+    r.add<bullet>("bullet");
+    r.add<generalBullet>("generalBullet");
+    r.add<speedBullet>("speedBullet");
+    r.add<firegun>("firegun");
+    r.add<clowngun1>("clowngun1");
+    r.add<chainSaw>("chainSaw");
+    r.add<mygassyBullet>("mygassyBullet");
+}
+
+void resetGameStatics() {
+    SoundManagerScript::resetStatics();
+    cameraShake::resetStatics();
+    shopManager::resetStatics();
+    powerpckCounter::resetStatics();
+}
+
+}  // namespace pb

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/template_library.h"
+#include "scene/scene_test_support.h"
+
+namespace pb::test {
+namespace {
+
+struct ErrorCase {
+    const char* title;
+    std::vector<std::pair<std::string, std::string>> files;  // the scene is scenes/t.json
+    const char* file;  // the file the error names, relative to the content folder
+    int line;
+    const char* object;   // part of the object's label; "" when the error is not in an object
+    const char* message;  // part of the message
+    ContentLimits limits = {};
+};
+
+std::string nested(int depth) {
+    return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+}
+
+ContentLimits withMaxBytes(size_t bytes) {
+    ContentLimits limits;
+    limits.json.maxBytes = bytes;
+    return limits;
+}
+
+ContentLimits withMaxObjects(size_t count) {
+    ContentLimits limits;
+    limits.maxObjects = count;
+    return limits;
+}
+
+const ErrorCase kCases[] = {
+    {"malformed JSON",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\"},\n"
+       "  {\"name\": \"b\",, }\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "",
+     "syntax error"},
+    {"unknown component",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\"},\n"
+       "  {\"name\": \"b\"},\n"
+       "  {\"id\": \"pack3\", \"name\": \"powerPack\",\n"
+       "   \"components\": {\"Foo\": {}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     5,
+     "object \"pack3\" (objects[2])",
+     "unknown component \"Foo\""},
+    {"unknown field",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"count\": 1,\n"
+       "    \"cuont\": 2}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     4,
+     "object \"a\" (objects[0])",
+     "component \"TestProbe\" has no field \"cuont\""},
+    {"unknown operation",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"onHit\": {\"target\": \"#a\", \"call\": \"TestProbe.Pong\"}}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "TestProbe.onHit: \"TestProbe\" has no operation \"Pong\""},
+    {"unknown component in a call",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"onHit\": {\"target\": \"#a\", \"call\": \"Nobody.Ping\"}}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "\"Nobody.Ping\" does not name a registered component type"},
+    {"wrong value type",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"children\": [\n"
+       "    {\"name\": \"kid\", \"components\": {\"TestProbe\": {\"count\": 1.5}}}]}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"kid\" (objects[0].children[0])",
+     "TestProbe.count: expected an int, got the number 1.5"},
+    {"wrong argument kind",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"calls\": [{\"target\": \"#a\", \"call\": \"TestProbe.Ping\"},\n"
+       "              {\"target\": \"#a\", \"call\": \"TestProbe.Add\", \"arg\": \"four\"}]}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     4,
+     "object \"a\"",
+     "TestProbe.calls[1]: the argument of TestProbe.Add: expected an int, got the string \"four\""},
+    {"argument to an operation that takes none",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"onHit\": {\"target\": \"#a\", \"call\": \"TestProbe.Ping\", \"arg\": 1}}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "TestProbe.Ping takes no argument"},
+    {"missing reference",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"target\": \"#nobody\"}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "TestProbe.target: no object with id \"nobody\""},
+    {"reference to an object without the component",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\", \"components\": {\"TestMarker\": {}}},\n"
+       "  {\"id\": \"b\", \"components\": {\"TestProbe\": {\n"
+       "    \"partner\": \"#a\"}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     4,
+     "object \"b\" (objects[1])",
+     "TestProbe.partner: #a has no \"TestProbe\" component"},
+    {"call on an object without the component",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\"},\n"
+       "  {\"id\": \"b\", \"components\": {\"TestProbe\": {\n"
+       "    \"onHit\": {\"target\": \"#a\", \"call\": \"TestProbe.Ping\"}}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     4,
+     "object \"b\"",
+     "#a has no \"TestProbe\" component"},
+    {"missing template file",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\"},\n"
+       "  {\"template\": \"effects/none\", \"id\": \"b\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"b\" (objects[1])",
+     "template \"effects/none\" not found"},
+    {"template name leading outside the content folder",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"template\": \"../secret\", \"id\": \"b\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     2,
+     "object \"b\"",
+     "template name \"../secret\" must stay inside the content folder"},
+    {"unknown tag",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\",\n"
+       "   \"tag\": \"Boss\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "unknown tag \"Boss\""},
+    {"unknown layer",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\",\n"
+       "   \"layer\": \"Water\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "unknown collision layer \"Water\""},
+    {"file over the size limit",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [{\"name\": \"a long name to push the file past the limit\"}]}"}},
+     "scenes/t.json",
+     0,
+     "",
+     "over the limit of 64 bytes",
+     withMaxBytes(64)},
+    {"nesting over the depth limit",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"numbers\": " +
+           nested(70) +
+           "}}}\n"
+           "]}"}},
+     "scenes/t.json",
+     3,
+     "",
+     "nested deeper than the limit of 64 levels"},
+    {"template that includes itself",
+     {{"scenes/t.json", "{\"name\": \"t\", \"objects\": [{\"template\": \"loop/a\"}]}"},
+      {"templates/loop/a.json",
+       "{\"name\": \"a\",\n"
+       " \"children\": [{\"template\": \"loop/b\"}]}"},
+      {"templates/loop/b.json",
+       "{\"name\": \"b\", \"children\": [\n"
+       "  {\"name\": \"again\",\n"
+       "   \"template\": \"loop/a\"}]}"}},
+     "templates/loop/b.json",
+     3,
+     "object \"again\" (root.children[0])",
+     "template \"loop/a\" includes itself: loop/a -> loop/b -> loop/a"},
+    {"error inside a template",
+     {{"scenes/t.json", "{\"name\": \"t\", \"objects\": [{\"template\": \"fx/bad\"}]}"},
+      {"templates/fx/bad.json",
+       "{\"name\": \"bad\",\n"
+       " \"components\": {\"TestProbe\": {\"speed\": \"fast\"}}}"}},
+     "templates/fx/bad.json",
+     2,
+     "object \"bad\" (root)",
+     "TestProbe.speed: expected a number"},
+    {"too many objects",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\", \"children\": [{\"name\": \"a1\"}]},\n"
+       "  {\"name\": \"b\", \"children\": [\n"
+       "    {\"name\": \"b1\"}]}\n"
+       "]}"}},
+     "scenes/t.json",
+     4,
+     "object \"b1\" (objects[1].children[0])",
+     "more than 3 objects",
+     withMaxObjects(3)},
+    {"key given twice",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\",\n"
+       "   \"name\": \"b\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "",
+     "key \"name\" appears twice"},
+    {"unknown object key",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\",\n"
+       "   \"postion\": [1, 2]}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\"",
+     "unknown key \"postion\""},
+    {"id given twice",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a\"},\n"
+       "  {\"id\": \"a\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"a\" (objects[1])",
+     "id \"a\" is already used at line 2"},
+    {"transform value of the wrong shape",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"a\", \"position\": [1, 2, 3]}\n"
+       "]}"}},
+     "scenes/t.json",
+     2,
+     "object \"a\"",
+     "position: expected [x, y], got a list"},
+};
+
+class ContentErrorTest : public testing::TestWithParam<ErrorCase> {
+protected:
+    void SetUp() override { registerTestTypes(); }
+};
+
+TEST_P(ContentErrorTest, NamesTheFileTheLineAndTheObject) {
+    const ErrorCase& c = GetParam();
+    TempContent content;
+    for (const auto& [path, text] : c.files) content.write(path, text);
+    CollisionLayers layers = testLayers();
+    ContentRoot root(content.folder(), layers, c.limits);
+    ASSERT_TRUE(root.loadTags().empty());
+    TemplateLibrary templates(root);
+    SceneReader reader(templates, "t");
+
+    ASSERT_FALSE(reader.read());
+    const std::string file = ContentRoot::display(content.folder() / c.file);
+    bool found = false;
+    for (const ContentError& e : reader.errors()) {
+        found = e.file == file && e.line == c.line && e.object.find(c.object) != std::string::npos &&
+                (c.object[0] != '\0' || e.object.empty()) && e.message.find(c.message) != std::string::npos;
+        if (found) break;
+    }
+    EXPECT_TRUE(found) << "wanted " << file << ":" << c.line << ": " << c.object << ": " << c.message
+                       << "\ngot:\n"
+                       << joined(reader.errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ContentErrorTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.title; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(ContentErrors, EveryErrorOfAFileIsReportedInLineOrder) {
+    registerTestTypes();
+    TempContent content;
+    content.write("scenes/t.json",
+                  "{\"name\": \"t\", \"objects\": [\n"
+                  "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\"target\": \"#later\"}}},\n"
+                  "  {\"name\": \"b\", \"tag\": \"Boss\"},\n"
+                  "  {\"name\": \"c\", \"components\": {\"Foo\": {}}}\n"
+                  "]}");
+    CollisionLayers layers = testLayers();
+    ContentRoot root(content.folder(), layers);
+    root.loadTags();
+    TemplateLibrary templates(root);
+    SceneReader reader(templates, "t");
+    ASSERT_FALSE(reader.read());
+    ASSERT_EQ(reader.errors().size(), 3u) << joined(reader.errors());
+    EXPECT_EQ(reader.errors()[0].line, 2);
+    EXPECT_EQ(reader.errors()[1].line, 3);
+    EXPECT_EQ(reader.errors()[2].line, 4);
+    EXPECT_EQ(
+        reader.errors()[0].text(),
+        ContentRoot::display(content.folder() / "scenes/t.json") +
+            ":2: object \"a\" (objects[0]): TestProbe.target: no object with id \"later\" in this file");
+}
+
+TEST(ContentErrors, AFileStopsAtTheErrorCap) {
+    registerTestTypes();
+    TempContent content;
+    std::string scene = "{\"name\": \"t\", \"objects\": [\n";
+    for (int i = 0; i < 80; ++i) scene += std::string(i ? "," : "") + "{\"components\": {\"Nope\": {}}}\n";
+    content.write("scenes/t.json", scene + "]}");
+    CollisionLayers layers = testLayers();
+    ContentRoot root(content.folder(), layers);
+    root.loadTags();
+    TemplateLibrary templates(root);
+    SceneReader reader(templates, "t");
+    ASSERT_FALSE(reader.read());
+    ASSERT_EQ(reader.errors().size(), ErrorList::kMaxErrors + 1);
+    EXPECT_NE(reader.errors().back().message.find("the rest are left out"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pb::test

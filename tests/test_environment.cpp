@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/game_types.h"
+
+namespace {
+// Every test binary sees the same registry and a log whose tail tests can read.
+class PackbreakerEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        pb::Log::init({}, false);
+        pb::registerGameTypes();
+    }
+};
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new PackbreakerEnvironment);
+}  // namespace

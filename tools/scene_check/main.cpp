@@ -1,0 +1,79 @@
+// pb_scene_check: checks every scene of a content folder's build list and every template under it, the
+// way the game would load them, and prints each error with its file, line and object. Exit code 1 when
+// there is any.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/physics/collision_layers.h"
+#include "engine/scene/build_list.h"
+#include "engine/scene/content_root.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/template_library.h"
+#include "game/game_types.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Template names as content writes them: "effects/burst" for templates/effects/burst.json.
+std::vector<std::string> templateNames(const fs::path& folder, pb::ContentErrors& errors) {
+    std::vector<std::string> names;
+    const fs::path templates = folder / "templates";
+    std::error_code ec;
+    if (!fs::is_directory(templates, ec)) return names;
+    for (auto it = fs::recursive_directory_iterator(templates, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        names.push_back(fs::relative(it->path(), templates, ec).replace_extension().generic_string());
+    }
+    if (ec) errors.push_back({pb::ContentRoot::display(templates), 0, 0, {}, "cannot list: " + ec.message()});
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks the scenes and templates of a content folder."};
+    fs::path folder;
+    app.add_option("content-dir", folder,
+                   "The content folder (holds build.json, tags.json, scenes/, templates/)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    pb::registerGameTypes();
+    pb::ContentErrors errors;
+
+    pb::CollisionLayers layers;
+    const fs::path layersFile = folder / "layers.json";
+    if (std::string problem; fs::exists(layersFile) && !layers.load(layersFile, &problem))
+        errors.push_back({pb::ContentRoot::display(layersFile), 0, 0, {}, problem});
+
+    pb::ContentRoot content(folder, layers);
+    pb::append(errors, content.loadTags());
+    const pb::BuildList build = pb::BuildList::load(content, errors);
+    pb::TemplateLibrary library(content);
+    for (const std::string& scene : build.scenes()) {
+        pb::SceneReader reader(library, scene);
+        if (!reader.read()) pb::append(errors, reader.errors());
+    }
+    const auto templates = templateNames(folder, errors);
+    for (const std::string& name : templates) library.load(name, errors);
+
+    // A broken template shows up under every scene that uses it; once is enough.
+    std::unordered_set<std::string> printed;
+    for (const pb::ContentError& e : errors)
+        if (printed.insert(e.text()).second) std::cerr << e.text() << "\n";
+    std::cout << "pb_scene_check: " << build.size() << " scenes, " << templates.size() << " templates, "
+              << printed.size() << (printed.size() == 1 ? " error" : " errors") << "\n";
+    return printed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
