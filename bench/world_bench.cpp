@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
+#include "engine/game_host.h"
+#include "game/game_types.h"
 
 namespace pb {
 namespace {
@@ -62,6 +65,35 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
 }
 BENCHMARK(BM_InstantiateAndDestroy)->Arg(1000)->Arg(10000);
+
+}  // namespace
+}  // namespace pb
+
+namespace pb {
+namespace {
+
+// Copies of a template read from content (a projectile with a body, a trigger and a hit source),
+// in a world that already holds `range(0)` objects.
+void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
+    registerGameTypes();
+    GameHost host({PB_SOURCE_DIR "/tests/fixtures/arena", 1, {}}, std::make_unique<HeadlessAudio>(""));
+    World& world = host.world();
+    populate(world, int(state.range(0)));
+    ContentErrors errors;
+    Prefab bullet = host.templates().prefab("shots/bullet", errors);
+    if (!bullet) {
+        state.SkipWithError("the fixture template did not load");
+        return;
+    }
+    std::vector<GameObject*> copies(100);
+    for (auto _ : state) {
+        for (size_t i = 0; i < copies.size(); ++i) copies[i] = world.Instantiate(bullet, {float(i), 50}, 0.0f);
+        for (auto* c : copies) world.Destroy(c);
+        world.step(1.0f / 60);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
+}
+BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Arg(1000)->Arg(10000);
 
 }  // namespace
 }  // namespace pb

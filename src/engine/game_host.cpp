@@ -14,11 +14,34 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     world_ = std::make_unique<World>(options.seed);
     content_->registerTags(world_->tags());
     world_->provide<Audio>(audio_.get());
+    if (!options.dataFolder.empty()) {
+        settings_ = std::make_unique<SettingsStore>(options.dataFolder);
+        settings_->load();
+        world_->provide<SettingsStore>(settings_.get());
+    }
     physics_ = std::make_unique<PhysicsWorld>(*world_, layers_);
     scenes_ = std::make_unique<SceneManager>(*world_, *templates_, std::move(buildList));
+    // A scene change is a natural checkpoint: whatever the old scene earned is on disk before it goes.
+    scenes_->setBeforeSceneChange([this] { saveSettings(); });
+}
+
+void GameHost::frame(float realDeltaTime) {
+    world_->step(realDeltaTime);
+    if (settings_) settings_->tick(world_->time().unscaledDeltaTime);
+}
+
+void GameHost::saveSettings() {
+    if (settings_) settings_->saveIfChanged();
+}
+
+void GameHost::shutdown() {
+    if (!world_) return;
+    world_->clear();
+    saveSettings();
 }
 
 GameHost::~GameHost() {
+    shutdown();
     // Objects go first, while the physics, scenes and audio they hold on to are still there.
     world_->clear();
     scenes_.reset();

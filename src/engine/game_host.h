@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/settings_store.h"
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_root.h"
@@ -24,6 +25,8 @@ public:
     struct Options {
         std::filesystem::path content;
         uint64_t seed = 1;
+        // Where the saved settings live; empty keeps them in memory only (tests, benchmarks).
+        std::filesystem::path dataFolder;
     };
 
     // Reads the content tables; `errors()` says what was wrong with them (the host is then unusable).
@@ -35,7 +38,15 @@ public:
     bool ok() const { return errors_.empty(); }
     const ContentErrors& errors() const { return errors_; }
 
+    // One frame of the game: the world's frame, then the settings' delayed write.
+    void frame(float realDeltaTime);
+    // Writes unsaved settings now: the app calls this when it is paused or sent to the background.
+    void saveSettings();
+    // Saves and removes every object; the host is then finished.
+    void shutdown();
+
     World& world() { return *world_; }
+    SettingsStore* settings() { return settings_.get(); }
     Audio& audio() { return *audio_; }
     SceneManager& scenes() { return *scenes_; }
     TemplateLibrary& templates() { return *templates_; }
@@ -47,6 +58,7 @@ private:
     std::unique_ptr<ContentRoot> content_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

@@ -153,20 +153,34 @@ TEST_F(SceneBuildTest, EachInstantiatedCopyRefersToItsOwnParts) {
     EXPECT_EQ(templates.size(), read);
 }
 
-TEST_F(SceneBuildTest, ATemplateNamedInAFieldMayNameItsOwnTemplate) {
+TEST_F(SceneBuildTest, TemplatesNamedInFieldsMayFormCycles) {
     TempContent content;
-    // A shot that spawns more of itself: a cycle through fields is no cycle of construction.
+    // A shot that spawns more of itself, and a nest that lays eggs which hatch into nests: cycles
+    // through fields are no cycles of construction.
     content.write("templates/shot.json",
                   R"({"name": "shot", "components": {"TestProbe": {"effect": {"template": "shot"}}}})");
+    content.write("templates/nest.json",
+                  R"({"name": "nest", "components": {"TestProbe": {"effect": {"template": "egg"}}}})");
+    content.write("templates/egg.json", R"({"name": "egg", "children": [{"template": "nest"}]})");
     ContentRoot local(content.folder(), layers);
     local.loadTags();
     TemplateLibrary library(local);
     ContentErrors errors;
     Prefab shot = library.prefab("shot", errors);
-    ASSERT_TRUE(shot) << joined(errors);
+    Prefab nest = library.prefab("nest", errors);
+    ASSERT_TRUE(shot && nest) << joined(errors);
+
     GameObject* copy = world.Instantiate(shot, {});
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetComponent<TestProbe>()->effect, shot);
+
+    GameObject* firstNest = world.Instantiate(nest, {});
+    ASSERT_TRUE(firstNest);
+    GameObject* egg = world.Instantiate(firstNest->GetComponent<TestProbe>()->effect, {});
+    ASSERT_TRUE(egg);
+    EXPECT_EQ(egg->name(), "egg");
+    ASSERT_EQ(egg->children().size(), 1u);
+    EXPECT_EQ(egg->children()[0]->GetComponent<TestProbe>()->effect, nest);
 }
 
 TEST_F(SceneBuildTest, ATemplateThatNamesAnUnsoundTemplateIsRefused) {

@@ -71,6 +71,7 @@ bool SceneReader::check() {
     if (root.find("objects") == root.end())
         errors.add(doc_->line(root), {}, "a scene needs \"objects\": [...]");
     SceneDescription scene{name_, reader.finish()};
+    library_.readQueued();
     errors_ = errors.take();
     TemplateLibrary::collectErrors(reader.uses(), errors_);
     doc_.reset();

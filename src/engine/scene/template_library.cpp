@@ -22,6 +22,7 @@ const TemplateEntry* TemplateLibrary::load(std::string_view name, ContentErrors&
         return nullptr;
     }
     Use use = this->use(name, true);
+    readQueued();
     if (use.result == UseResult::NotFound) {
         errors.push_back({use.entry->file(), 0, 0, {}, "file not found"});
         return nullptr;
@@ -51,7 +52,18 @@ TemplateLibrary::Use TemplateLibrary::use(std::string_view name, bool include) {
             chain += (*it)->name() + " -> ";
         return {&e, UseResult::Cycle, chain + e.name()};
     }
-    if (e.state_ == TemplateEntry::State::New) {
+    if (e.state_ == TemplateEntry::State::New && !include) {
+        std::error_code ec;
+        e.found_ = std::filesystem::exists(content_.templateFile(name), ec);
+        if (!e.found_) {
+            e.state_ = TemplateEntry::State::Read;
+            return {&e, UseResult::NotFound, {}};
+        }
+        e.state_ = TemplateEntry::State::Queued;
+        queue_.push_back(&e);
+    }
+    if (e.state_ == TemplateEntry::State::Queued && !include) return {&e, UseResult::Pending, {}};
+    if (e.state_ != TemplateEntry::State::Read) {
         if (int(reading_.size()) >= content_.limits().maxTemplateDepth) return {&e, UseResult::TooDeep, {}};
         read(e);
     }
@@ -80,6 +92,13 @@ void TemplateLibrary::read(TemplateEntry& e) {
     }
     reading_.pop_back();
     e.state_ = TemplateEntry::State::Read;
+}
+
+void TemplateLibrary::readQueued() {
+    // Front to back: the queue grows while it is read.
+    for (size_t i = 0; i < queue_.size(); ++i)
+        if (queue_[i]->state_ == TemplateEntry::State::Queued) read(*queue_[i]);
+    queue_.clear();
 }
 
 void TemplateLibrary::collectErrors(std::span<const TemplateEntry* const> uses, ContentErrors& out) {

@@ -32,7 +32,7 @@ public:
 
 private:
     friend class TemplateLibrary;
-    enum class State : uint8_t { New, Reading, Read };
+    enum class State : uint8_t { New, Queued, Reading, Read };
 
     std::string name_;
     std::string file_;
@@ -66,10 +66,14 @@ public:
         UseResult result = UseResult::Ready;
         std::string chain;  // for a cycle: "a -> b -> a"
     };
-    // A template named by a file being read. An included template is copied into that file, so it must
-    // be complete: one still being read is a cycle. A template named in a field only needs to exist
-    // by the time the copy is built, so a cycle through fields is fine and gives Pending.
+    // A template named by a file being read. An included template is copied into that file, so it is
+    // read at once and must be complete: one still being read is a cycle. A template named in a field
+    // only has to be sound by the time a copy is built: if its file exists it is queued (Pending) and
+    // read by readQueued, so fields may name templates in any cycle.
     Use use(std::string_view name, bool include);
+    // Reads the queued templates, and those they queue. Whoever starts reading a file calls this when
+    // it is done, before collectErrors.
+    void readQueued();
 
     // Appends the errors of every unsound template reachable from `uses`, each once.
     static void collectErrors(std::span<const TemplateEntry* const> uses, ContentErrors& out);
@@ -81,6 +85,7 @@ private:
     const ContentRoot& content_;
     std::unordered_map<std::string, std::unique_ptr<TemplateEntry>> entries_;
     std::vector<const TemplateEntry*> reading_;  // the chain of templates being read, outermost first
+    std::vector<TemplateEntry*> queue_;
 };
 
 }  // namespace pb
