@@ -14,21 +14,10 @@
 namespace pb {
 namespace {
 
-// Drifts about on seeded random pushes, so the determinism test has something to diverge on.
-class TestWanderer : public Behaviour {
-public:
-    void FixedUpdate() override {
-        auto* body = gameObject().GetComponent<Rigidbody2D>();
-        if (body && world().random().Range(0, 4) == 0)
-            body->AddImpulse({world().random().Range(-1.0f, 1.0f), world().random().Range(-1.0f, 1.0f)});
-    }
-};
-
 class ArenaTest : public testing::Test {
 protected:
     void SetUp() override {
         resetGameStatics();
-        TypeRegistry::instance().add<TestWanderer>("TestWanderer");
     }
     void TearDown() override { resetGameStatics(); }
 
