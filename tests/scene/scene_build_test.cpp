@@ -176,11 +176,13 @@ TEST_F(SceneBuildTest, TemplatesNamedInFieldsMayFormCycles) {
 
     GameObject* firstNest = world.Instantiate(nest, {});
     ASSERT_TRUE(firstNest);
-    GameObject* egg = world.Instantiate(firstNest->GetComponent<TestProbe>()->effect, {});
+    Prefab eggs = firstNest->GetComponent<TestProbe>()->effect;
+    GameObject* egg = world.Instantiate(eggs, {});
     ASSERT_TRUE(egg);
     EXPECT_EQ(egg->name(), "egg");
     ASSERT_EQ(egg->children().size(), 1u);
-    EXPECT_EQ(egg->children()[0]->GetComponent<TestProbe>()->effect, nest);
+    EXPECT_EQ(egg->children()[0]->name(), "nest");
+    EXPECT_EQ(egg->children()[0]->GetComponent<TestProbe>()->effect, eggs);
 }
 
 TEST_F(SceneBuildTest, ATemplateThatNamesAnUnsoundTemplateIsRefused) {

@@ -1,6 +1,6 @@
 // pb_scene_check: checks every scene of a content folder's build list and every template under it, the
 // way the game would load them, and prints each error with its file, line and object. Exit code 1 when
-// there is any.
+// there is any, 2 for a wrong command line.
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +22,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kExitUsage = 2;
 
 // Template names as content writes them: "effects/burst" for templates/effects/burst.json.
 std::vector<std::string> templateNames(const fs::path& folder, pb::ContentErrors& errors) {
@@ -48,7 +50,12 @@ int main(int argc, char** argv) {
                    "The content folder (holds build.json, tags.json, scenes/, templates/)")
         ->required()
         ->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is a parse "error" with exit code 0; a real one is a usage error, as for pb_sfxgen.
+        return app.exit(e) == 0 ? EXIT_SUCCESS : kExitUsage;
+    }
 
     pb::registerGameTypes();
     pb::ContentErrors errors;

@@ -15,9 +15,6 @@ class ContentRoot;
 // menus.
 class BuildList {
 public:
-    BuildList() = default;
-    explicit BuildList(std::vector<std::string> scenes) : scenes_(std::move(scenes)) {}
-
     // Reads build.json from the content folder. A missing or broken file, a name given twice or a
     // name with no scene file is an error; the list keeps the names that are sound.
     static BuildList load(const ContentRoot& content, ContentErrors& errors);

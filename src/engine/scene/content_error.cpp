@@ -6,8 +6,15 @@ namespace pb {
 
 std::string ContentError::text() const {
     std::string s = file;
-    if (line > 0) s += ":" + std::to_string(line);
-    if (column > 0) s += ":" + std::to_string(column);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about `":" + std::to_string(...)`.
+    if (line > 0) {
+        s += ':';
+        s += std::to_string(line);
+    }
+    if (column > 0) {
+        s += ':';
+        s += std::to_string(column);
+    }
     s += ": ";
     if (!object.empty()) s += object + ": ";
     s += message;

@@ -27,9 +27,7 @@ public:
 
     explicit ErrorList(std::string file) : file_(std::move(file)) {}
 
-    const std::string& file() const { return file_; }
     void add(int line, std::string object, std::string message, int column = 0);
-    bool empty() const { return errors_.empty(); }
     size_t size() const { return errors_.size(); }
     const ContentErrors& errors() const { return errors_; }
     // Orders the file's errors by line (the reader finds some in a second pass) and hands them over.

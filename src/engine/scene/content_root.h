@@ -30,7 +30,6 @@ public:
 
     // Reads tags.json, a list of tag names; returns its errors.
     ContentErrors loadTags();
-    const std::vector<std::string>& tags() const { return tags_; }
     bool hasTag(std::string_view tag) const;
     // Gives a world every declared tag, so that finding by a tag nobody carries yet works.
     void registerTags(TagTable& table) const;

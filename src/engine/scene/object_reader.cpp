@@ -64,12 +64,12 @@ bool ObjectReader::makeRoom(size_t count, int line, const std::string& label) {
     return false;
 }
 
-int32_t ObjectReader::read(const Json& object, int32_t parent, const std::string& path) {
+void ObjectReader::read(const Json& object, int32_t parent, const std::string& path) {
     if (!object.is_object()) {
         error(object, "object at " + path, "expected an object, got " + describeJson(object));
-        return -1;
+        return;
     }
-    if (full_) return -1;
+    if (full_) return;
     const std::string label = makeLabel(object, path);
 
     // A template copy comes first: the other keys of the object change the copy.
@@ -79,11 +79,11 @@ int32_t ObjectReader::read(const Json& object, int32_t parent, const std::string
     const TemplateEntry* tmpl =
         templateKey == object.end() ? nullptr : useTemplate(*templateKey, label, true);
     if (tmpl) {
-        if (!makeRoom(tmpl->tree().objects.size(), doc_.line(object), label)) return -1;
+        if (!makeRoom(tmpl->tree().objects.size(), doc_.line(object), label)) return;
         index = tree_.append(tmpl->tree(), parent);
         copy = true;
     } else {
-        if (!makeRoom(1, doc_.line(object), label)) return -1;
+        if (!makeRoom(1, doc_.line(object), label)) return;
         index = uint32_t(tree_.objects.size());
         tree_.objects.emplace_back().parent = parent;
         tree_.objects.back().name = "object";
@@ -104,7 +104,6 @@ int32_t ObjectReader::read(const Json& object, int32_t parent, const std::string
         auto id = object.find("id");
         if (id != object.end() && id->is_string()) tree_.objects[index].name = id->get<std::string>();
     }
-    return int32_t(index);
 }
 
 void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,

@@ -46,7 +46,7 @@ private:
         int line;
     };
 
-    int32_t read(const Json& object, int32_t parent, const std::string& path);
+    void read(const Json& object, int32_t parent, const std::string& path);
     void readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
                  std::vector<TypeId>& named, bool copy);
     void readComponent(uint32_t index, const std::string& typeName, const Json& fields,

@@ -23,12 +23,6 @@ public:
 
     const std::string& file() const { return file_; }
     const ObjectTree& tree() const { return tree_; }
-    bool found() const { return found_; }
-    // Its own file is sound (the templates it names in fields may still not be; see TemplateLibrary).
-    bool sound() const { return found_ && errors_.empty(); }
-    const ContentErrors& errors() const { return errors_; }
-    // The templates it includes or names in fields.
-    const std::vector<const TemplateEntry*>& uses() const { return uses_; }
 
 private:
     friend class TemplateLibrary;
@@ -38,9 +32,9 @@ private:
     std::string file_;
     State state_ = State::New;
     bool found_ = false;
-    ContentErrors errors_;
+    ContentErrors errors_;  // of its own file
     ObjectTree tree_;
-    std::vector<const TemplateEntry*> uses_;
+    std::vector<const TemplateEntry*> uses_;  // the templates it includes or names in fields
 };
 
 // Every template read so far, by name ("effects/burst" is templates/effects/burst.json).
