@@ -36,7 +36,7 @@ private:
     }
 };
 
-struct ColliderSpec {
+struct ColliderShapeDesc {
     ColliderShape shape = ColliderShape::Circle;
     Vec2 size{1, 1};
     float radius = 0.25f;
@@ -68,13 +68,13 @@ protected:
         world.endConstruction();
         return rb;
     }
-    Collider2D& addCollider(GameObject& o, ColliderSpec spec = {}) {
+    Collider2D& addCollider(GameObject& o, ColliderShapeDesc shapeDesc = {}) {
         world.beginConstruction();
         auto& c = o.AddComponent<Collider2D>();
-        c.shape = spec.shape;
-        c.size = spec.size;
-        c.radius = spec.radius;
-        c.isTrigger = spec.trigger;
+        c.shape = shapeDesc.shape;
+        c.size = shapeDesc.size;
+        c.radius = shapeDesc.radius;
+        c.isTrigger = shapeDesc.trigger;
         world.endConstruction();
         return c;
     }

@@ -38,7 +38,7 @@ TEST_F(RigidbodyTest, ImpulseMovesTheBodyAndTheObjectFollows) {
 TEST_F(RigidbodyTest, MassIsWhatWasAskedWhateverTheShapes) {
     struct Case {
         const char* name;
-        std::vector<ColliderSpec> colliders;
+        std::vector<ColliderShapeDesc> colliders;
         float mass;
     };
     const Case cases[] = {
@@ -52,7 +52,7 @@ TEST_F(RigidbodyTest, MassIsWhatWasAskedWhateverTheShapes) {
     for (const Case& c : cases) {
         GameObject& o = object(c.name, {});
         Rigidbody2D& rb = addBody(o, BodyType::Dynamic, c.mass);
-        for (const ColliderSpec& spec : c.colliders) addCollider(o, spec);
+        for (const ColliderShapeDesc& shapeDesc : c.colliders) addCollider(o, shapeDesc);
         EXPECT_FLOAT_EQ(rb.getMass(), c.mass) << c.name;
         rb.AddImpulse({c.mass, 0});
         EXPECT_FLOAT_EQ(rb.velocity().x, 1) << c.name;
