@@ -12,7 +12,6 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     templates_ = std::make_unique<TemplateLibrary>(*content_);
 
     world_ = std::make_unique<World>(options.seed);
-    content_->registerTags(world_->tags());
     world_->provide<Audio>(audio_.get());
     if (!options.dataFolder.empty()) {
         settings_ = std::make_unique<SettingsStore>(options.dataFolder);
