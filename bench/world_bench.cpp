@@ -52,25 +52,24 @@ void BM_FindGameObjectsWithTag(benchmark::State& state) {
 }
 BENCHMARK(BM_FindGameObjectsWithTag)->Arg(1000)->Arg(10000);
 
-void BM_InstantiateAndDestroy(benchmark::State& state) {
-    World world;
-    populate(world, int(state.range(0)));
-    SmallEnemyTemplate tmpl;
+// Each iteration makes 100 copies of `tmpl`, destroys them and runs the frame that removes them.
+void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl) {
     std::vector<GameObject*> copies(100);
     for (auto _ : state) {
-        for (auto& c : copies) c = &world.Instantiate(tmpl, {1, 2});
+        for (size_t i = 0; i < copies.size(); ++i) copies[i] = &world.Instantiate(tmpl, {float(i), 50}, 0.0f);
         for (auto* c : copies) world.Destroy(c);
         world.step(1.0f / 60);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
 }
+
+void BM_InstantiateAndDestroy(benchmark::State& state) {
+    World world;
+    populate(world, int(state.range(0)));
+    SmallEnemyTemplate tmpl;
+    churnCopies(state, world, tmpl);
+}
 BENCHMARK(BM_InstantiateAndDestroy)->Arg(1000)->Arg(10000);
-
-}  // namespace
-}  // namespace pb
-
-namespace pb {
-namespace {
 
 // Copies of a template read from content (a projectile with a body, a trigger and a hit source),
 // in a world that already holds `range(0)` objects.
@@ -85,13 +84,7 @@ void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
         state.SkipWithError("the fixture template did not load");
         return;
     }
-    std::vector<GameObject*> copies(100);
-    for (auto _ : state) {
-        for (size_t i = 0; i < copies.size(); ++i) copies[i] = world.Instantiate(bullet, {float(i), 50}, 0.0f);
-        for (auto* c : copies) world.Destroy(c);
-        world.step(1.0f / 60);
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
+    churnCopies(state, world, *bullet.tmpl);
 }
 BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Arg(1000)->Arg(10000);
 

@@ -14,7 +14,7 @@ TagId TagTable::add(std::string_view name) {
 }
 
 std::optional<TagId> TagTable::find(std::string_view name) const {
-    auto it = ids_.find(std::string(name));
+    auto it = ids_.find(name);
     if (it == ids_.end()) return std::nullopt;
     return it->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,13 @@ public:
     size_t size() const { return names_.size(); }
 
 private:
+    // Transparent, so a lookup by string_view (every frame, by the roller) builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::string> names_;
-    std::unordered_map<std::string, TagId> ids_;
+    std::unordered_map<std::string, TagId, NameHash, std::equal_to<>> ids_;
 };
 
 }  // namespace pb
