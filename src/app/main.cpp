@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "app/game_app.h"
+#include "app/options.h"
 
-int main() {
-    std::puts("packbreaker: the front end is not built yet");
-    return 0;
+int main(int argc, char** argv) {
+    pb::ParsedOptions parsed = pb::parseOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    return pb::runGame(*parsed.options);
 }

@@ -13,6 +13,7 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
 
     world_ = std::make_unique<World>(options.seed);
     world_->provide<Audio>(audio_.get());
+    world_->provide<Application>(&application_);
     if (!options.dataFolder.empty()) {
         settings_ = std::make_unique<SettingsStore>(options.dataFolder);
         settings_->load();

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/application.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_error.h"
@@ -47,6 +48,7 @@ public:
 
     World& world() { return *world_; }
     SettingsStore* settings() { return settings_.get(); }
+    Application& application() { return application_; }
     Audio& audio() { return *audio_; }
     SceneManager& scenes() { return *scenes_; }
     TemplateLibrary& templates() { return *templates_; }
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> settings_;
+    Application application_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

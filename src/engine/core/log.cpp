@@ -50,7 +50,10 @@ void init(const std::filesystem::path& file, bool toConsole) {
 
 std::vector<std::string> tail(size_t count) {
     ensureInitialised();
-    return tailSink()->last_formatted(count);
+    auto lines = tailSink()->last_formatted(count);
+    for (auto& line : lines)
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return lines;
 }
 
 void clearTail() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -23,6 +24,7 @@ struct SpriteDraw {
     float rotation = 0;    // degrees, counter-clockwise
     Color tint{};
     int order = 0;         // lower draws first
+    float flash = 0;       // 0 to 1: how far the sprite is washed to white (a hit flash)
 };
 
 struct ScreenRect {
@@ -36,12 +38,30 @@ public:
     virtual void beginFrame(const CameraView& view) = 0;
     virtual void drawSprite(const SpriteDraw& sprite) = 0;
     virtual void drawScreenRect(const ScreenRect& rect, Color color) = 0;
+    // A rounded panel or button face; `radius` in pixels, `border` width 0 for none.
+    virtual void drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border, Color borderColor) = 0;
+    virtual void drawScreenCircle(Vec2 centre, float radius, Color color) = 0;
+    // A texture (a sprite recipe's frame) stretched over `rect`.
+    virtual void drawScreenSprite(TextureId texture, const ScreenRect& rect, Color tint) = 0;
+    // `pixelHeight` is the font size in pixels; a "\n" starts a new line.
     virtual void drawScreenText(const std::string& text, Vec2 topLeft, float pixelHeight, Color color) = 0;
+    // Width and height in pixels that drawScreenText would cover.
+    virtual Vec2 measureText(const std::string& text, float pixelHeight) const = 0;
+    // The bold face, for titles; a renderer without one draws the regular face.
+    virtual void drawScreenBoldText(const std::string& text, Vec2 topLeft, float pixelHeight, Color color) {
+        drawScreenText(text, topLeft, pixelHeight, color);
+    }
+    virtual Vec2 measureBoldText(const std::string& text, float pixelHeight) const {
+        return measureText(text, pixelHeight);
+    }
     virtual void endFrame() = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Writes the last finished frame as a PNG; false (with a logged reason) when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
+    // A texture from straight-alpha RGBA pixels, row by row from the top; textures live as long as
+    // the renderer. 0 is never a texture.
+    virtual TextureId createTexture(int width, int height, std::span<const uint8_t> rgba) = 0;
 };
 
 // Draws nothing; counts what it was asked to draw so headless runs and tests can check a frame.
@@ -61,7 +81,14 @@ public:
     }
     void drawSprite(const SpriteDraw&) override { ++current_.sprites; }
     void drawScreenRect(const ScreenRect&, Color) override { ++current_.rects; }
+    void drawScreenPanel(const ScreenRect&, float, Color, float, Color) override { ++current_.rects; }
+    void drawScreenCircle(Vec2, float, Color) override { ++current_.rects; }
+    void drawScreenSprite(TextureId, const ScreenRect&, Color) override { ++current_.sprites; }
     void drawScreenText(const std::string&, Vec2, float, Color) override { ++current_.texts; }
+    // A fixed-advance estimate, so layout runs the same with and without a font.
+    Vec2 measureText(const std::string& text, float pixelHeight) const override {
+        return {float(text.size()) * pixelHeight * 0.55f, pixelHeight * 1.2f};
+    }
     void endFrame() override {
         last_ = current_;
         ++frames_;
@@ -69,6 +96,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool screenshot(const std::filesystem::path& file) override;
+    TextureId createTexture(int, int, std::span<const uint8_t>) override { return ++textures_; }
 
     const FrameStats& lastFrame() const { return last_; }
     const CameraView& lastView() const { return view_; }
@@ -79,6 +107,7 @@ private:
     CameraView view_{};
     FrameStats current_{}, last_{};
     uint64_t frames_ = 0;
+    TextureId textures_ = 0;
 };
 
 }  // namespace pb

@@ -54,6 +54,7 @@ public:
     // The running scene; empty and -1 before the first load.
     const std::string& activeScene() const { return active_; }
     int buildIndex() const { return activeIndex_; }
+    const BuildList& buildList() const { return buildList_; }
 
     // Start-up: loads at once and hands back the errors (empty on success) instead of logging them.
     ContentErrors loadFirst(std::string_view scene);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pb {
+
+// A saved setting given on the command line, written before the first scene loads.
+struct SettingOverride {
+    std::string key;
+    std::variant<int, float> value;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<uint64_t> frames;
+    std::optional<double> seconds;  // game seconds
+    std::optional<std::string> scene;  // a name or a build index, as given
+    std::filesystem::path dataDir;     // empty: the platform's per-user folder
+    std::filesystem::path contentDir;  // empty: found next to the executable or in the source tree
+    std::filesystem::path soundDir;
+    uint64_t seed = 1;
+    std::vector<SettingOverride> settings;
+    std::filesystem::path dumpState;
+    std::filesystem::path screenshot;
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;  // empty: exit with `exitCode`
+    int exitCode = 0;
+};
+
+// Reads the command line. Help prints and exits 0; an unknown flag or a bad value prints a message
+// naming it and exits 2.
+ParsedOptions parseOptions(int argc, char** argv);
+
+// "KEY=VALUE" with an int or float value; the problem is written to `error` otherwise.
+std::optional<SettingOverride> parseSettingOverride(const std::string& text, std::string* error);
+
+}  // namespace pb

@@ -1,0 +1,74 @@
+#include "app/state_dump.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/game_host.h"
+#include "game/economy/shop_manager.h"
+
+namespace pb {
+
+namespace {
+// The player's health, read through the registry so this works whatever the health component is.
+nlohmann::ordered_json playerHealth(World& world) {
+    GameObject* player = world.FindWithTag("Player");
+    if (!player) return nullptr;
+    const ComponentTypeInfo* type = TypeRegistry::instance().find("bar");
+    Component* bar = type ? player->GetComponent(type->id) : nullptr;
+    const FieldInfo* health = type ? type->findField("health") : nullptr;
+    if (!bar || !health) return nullptr;
+    FieldValue v = health->get(*bar);
+    nlohmann::ordered_json out;
+    if (auto* i = std::get_if<int>(&v.value)) out["health"] = *i;
+    if (auto* f = std::get_if<float>(&v.value)) out["health"] = *f;
+    return out;
+}
+}  // namespace
+
+nlohmann::ordered_json stateDump(GameHost& host) {
+    World& world = host.world();
+    nlohmann::ordered_json d;
+    d["scene"] = host.scenes().activeScene();
+    d["buildIndex"] = host.scenes().buildIndex();
+    d["frame"] = world.time().frameCount;
+    d["time"] = world.time().time;
+    d["coins"] = shopManager::coins;
+    // Built apart and then moved in: the ordered object keeps its members in a vector, so a
+    // reference into it would not survive the next member being added.
+    auto settings = nlohmann::ordered_json::object();
+    if (SettingsStore* store = host.settings())
+        for (const auto& [key, value] : store->entries())
+            std::visit([&](auto v) { settings[key] = v; }, value);
+    d["settings"] = std::move(settings);
+    auto tags = nlohmann::ordered_json::object();
+    for (size_t t = 1; t < world.tags().size(); ++t)
+        tags[world.tags().name(TagId(t))] = world.CountWithTag(TagId(t));
+    d["tags"] = std::move(tags);
+    auto live = nlohmann::ordered_json::object();
+    auto created = nlohmann::ordered_json::object();
+    for (const auto& [type, liveCount, createdCount] : world.componentCounts()) {
+        const std::string& name = TypeRegistry::instance().nameOf(type);
+        if (name.empty()) continue;
+        live[name] = liveCount;
+        created[name] = createdCount;
+    }
+    d["components"] = std::move(live);
+    d["created"] = std::move(created);
+    d["player"] = playerHealth(world);
+    d["log"] = Log::tail(50);
+    return d;
+}
+
+bool writeStateDump(GameHost& host, const std::filesystem::path& file) {
+    std::ofstream out(file);
+    if (out) out << stateDump(host).dump(2) << '\n';
+    if (!out) {
+        std::fprintf(stderr, "could not write the state dump to %s\n", file.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pb

@@ -1,0 +1,120 @@
+// The executable's command line, run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult run(const std::string& arguments) {
+    std::string command = std::string(PB_EXECUTABLE) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class ExecutableTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(testing::TempDir()) /
+              ("cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string common() const {
+        return "--headless --content " PB_SOURCE_DIR "/tests/fixtures/cli --data-dir " + dir.string();
+    }
+    nlohmann::json dump() const {
+        std::ifstream in(dir / "state.json");
+        return nlohmann::json::parse(in);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},
+        {"--frames abc", "--frames"},
+        {"--frames 0", "--frames"},
+        {"--frames 5 --seconds 1", "excludes"},
+        {"--seed abc", "--seed"},
+        {"--set coins", "KEY=VALUE"},
+        {"--set coins=lots", "int or a float"},
+        {"--set =5", "KEY=VALUE"},
+        {"--headless --screenshot shot.png", "needs a window"},
+        {"--content /no/such/folder", "--content"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 2) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+    RunResult unknownScene = run(common() + " --scene nowhere --frames 1");
+    EXPECT_EQ(unknownScene.exitCode, 2);
+    EXPECT_NE(unknownScene.output.find("unknown scene 'nowhere'"), std::string::npos) << unknownScene.output;
+    EXPECT_EQ(run(common() + " --scene 7 --frames 1").exitCode, 2);
+}
+
+TEST_F(ExecutableTest, HelpListsTheFlags) {
+    RunResult r = run("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed", "--set",
+                             "--dump-state", "--screenshot"})
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(ExecutableTest, ASceneThatFailsToLoadExitsWithOneAfterItsError) {
+    RunResult r = run(common() + " --scene broken --frames 1");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("broken.json:4: object \"ghost\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("NoSuchComponent"), std::string::npos) << r.output;
+}
+
+TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
+    RunResult r = run(common() + " --scene arena --frames 90 --seed 4 --set levelsUnlocked=2 --set coins=1.5 --dump-state " +
+                (dir / "state.json").string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    nlohmann::json d = dump();
+    EXPECT_EQ(d["scene"], "arena");
+    EXPECT_EQ(d["buildIndex"], 0);
+    EXPECT_EQ(d["frame"], 90);
+    EXPECT_NEAR(d["time"].get<double>(), 1.5, 1e-4);
+    EXPECT_EQ(d["coins"], 0.0);
+    EXPECT_EQ(d["settings"]["levelsUnlocked"], 2);
+    EXPECT_EQ(d["settings"]["coins"], 1.5);
+    EXPECT_EQ(d["tags"]["Enemy"], 1);
+    EXPECT_EQ(d["components"]["enemydamage"], 1);
+    EXPECT_EQ(d["created"]["SoundManagerScript"], 1);
+    EXPECT_TRUE(d["player"].is_null());
+    EXPECT_TRUE(d["log"].is_array());
+}
+
+TEST_F(ExecutableTest, SecondsBoundTheRunInGameTimeAndSettingsSurvive) {
+    ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=3").exitCode, 0);
+    ASSERT_EQ(run(common() + " --scene 0 --seconds 0.5 --dump-state " + (dir / "state.json").string()).exitCode, 0);
+    nlohmann::json d = dump();
+    EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-4);
+    EXPECT_EQ(d["settings"]["levelsUnlocked"], 3) << "a setting from an earlier run is still there";
+}
+
+}  // namespace
