@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/frontend.h"
 #include "app/state_dump.h"
 #include "app/window_loop.h"
 #include "engine/audio/headless_audio.h"
@@ -103,16 +104,19 @@ int runGame(const Options& options) {
         return 1;
     }
 
+    Frontend frontend(host);
+    bool shot = true;
     if (window) {
-        window->run(host, options);
+        shot = window->run(frontend, options, hostOptions.content);
     } else {
+        // Headless frames have a fixed length, so a run is the same every time from its seed.
         constexpr float kHeadlessFrame = 1.0f / 60;
         while (!runBoundReached(options, host.world()) && !host.application().quitRequested())
-            host.frame(kHeadlessFrame);
+            frontend.frame(kHeadlessFrame);
     }
     bool dumped = options.dumpState.empty() || writeStateDump(host, options.dumpState);
     host.shutdown();
-    return dumped ? 0 : 1;
+    return dumped && shot ? 0 : 1;
 }
 
 }  // namespace pb

@@ -4,8 +4,12 @@
 
 #include <cstdio>
 
-#include "engine/audio/headless_audio.h"
+#include "app/frontend.h"
+#include "engine/audio/mixer_audio.h"
 #include "engine/game_host.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/render/sprite_library_impl.h"
 
 namespace pb {
 
@@ -23,11 +27,17 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
-    audio = std::make_unique<HeadlessAudio>(sounds);
+    loop->renderer_ = std::make_unique<SdlRenderer>(loop->window_);
+    if (!loop->renderer_->ok()) {
+        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    audio = MixerAudio::open(sounds);
     return loop;
 }
 
 WindowLoop::~WindowLoop() {
+    renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -39,43 +49,69 @@ void WindowLoop::setBackground(bool background, GameHost& host) {
     if (background) host.saveSettings();
 }
 
-bool WindowLoop::handle(const SDL_Event& event, GameHost& host) {
+void WindowLoop::updateDisplay(Frontend& frontend) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    frontend.input.setDisplay({float(w), float(h)}, {float(renderer_->width()), float(renderer_->height())});
+}
+
+bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            setBackground(true, host);
+            setBackground(true, frontend.host);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            setBackground(false, host);
+            setBackground(false, frontend.host);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(true, host);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false, host);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(true, frontend.host);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false, frontend.host);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDisplay(frontend);
             break;
         default:
             break;
     }
+    frontend.input.handle(event);
     return true;
 }
 
-void WindowLoop::run(GameHost& host, const Options& options) {
+bool WindowLoop::run(Frontend& frontend, const Options& options, const std::filesystem::path& content) {
+    GameHost& host = frontend.host;
+    World& world = host.world();
+    SpriteLibraryImpl sprites(*renderer_);
+    for (const auto& e : sprites.load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
+    world.provide<SpriteLibrary>(&sprites);
+    RenderPass pass(world);
+    renderer_->setKeepLastFrame(!options.screenshot.empty());
+    updateDisplay(frontend);
+
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     bool running = true;
-    while (running && !runBoundReached(options, host.world()) && !host.application().quitRequested()) {
+    while (running && !runBoundReached(options, world) && !host.application().quitRequested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) running = handle(event, host) && running;
+        while (SDL_PollEvent(&event)) running = handle(event, frontend) && running;
         uint64_t now = SDL_GetPerformanceCounter();
         float elapsed = float(double(now - last) / frequency);
         last = now;
-        // A backgrounded game stands still: no frames, no game time, silent.
-        if (background_) {
+        // A backgrounded game stands still: no frames, no game time, no sound. A bounded run (a
+        // script, a test) has no player to bring it back, so it keeps going.
+        if (background_ && !options.frames && !options.seconds) {
             SDL_Delay(50);
             continue;
         }
-        host.frame(elapsed);
+        frontend.frame(elapsed);
+        CameraView view = pass.cameraView();
+        renderer_->beginFrame(view);
+        pass.drawWorld(*renderer_, view);
+        frontend.ui.draw(*renderer_);
+        renderer_->endFrame();
     }
+    bool shot = options.screenshot.empty() || renderer_->screenshot(options.screenshot);
+    world.provide<SpriteLibrary>(nullptr);
+    return shot;
 }
 
 }  // namespace pb

@@ -12,25 +12,31 @@ namespace pb {
 
 class Audio;
 class GameHost;
+class SdlRenderer;
+struct Frontend;
 
 // The game in a window: SDL events into input and UI, the world's frame on real time, drawing,
 // pausing when the window loses focus or the app goes to the background, saving on the way out.
 class WindowLoop {
 public:
-    // Opens the window and the sound device (falling back to silence); `audio` receives the backend.
-    // Null, after a message on stderr, when no window can be opened.
+    // Opens the window, its renderer and the sound device (falling back to silence); `audio`
+    // receives the sound backend. Null, after a message on stderr, when no window can be opened.
     static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds, std::unique_ptr<Audio>& audio);
     ~WindowLoop();
 
-    void run(GameHost& host, const Options& options);
+    // Runs until the player quits or the options' bound is reached; false when a requested
+    // screenshot could not be written.
+    bool run(Frontend& frontend, const Options& options, const std::filesystem::path& content);
 
 private:
     WindowLoop() = default;
     // False once the player (or the platform) asked to quit.
-    bool handle(const SDL_Event& event, GameHost& host);
+    bool handle(const SDL_Event& event, Frontend& frontend);
     void setBackground(bool background, GameHost& host);
+    void updateDisplay(Frontend& frontend);
 
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
     bool background_ = false;
 };
 

@@ -10,10 +10,12 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     append(errors_, content_->loadTags());
     BuildList buildList = BuildList::load(*content_, errors_);
     templates_ = std::make_unique<TemplateLibrary>(*content_);
+    animators_ = std::make_unique<AnimatorLibrary>(options.content / "animators");
 
     world_ = std::make_unique<World>(options.seed);
     world_->provide<Audio>(audio_.get());
     world_->provide<Application>(&application_);
+    world_->provide<AnimatorLibrary>(animators_.get());
     if (!options.dataFolder.empty()) {
         settings_ = std::make_unique<SettingsStore>(options.dataFolder);
         settings_->load();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animator_library.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/physics/collision_layers.h"
@@ -59,6 +60,7 @@ private:
     CollisionLayers layers_;
     std::unique_ptr<ContentRoot> content_;
     std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<AnimatorLibrary> animators_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> settings_;
     Application application_;

@@ -10,6 +10,7 @@
 #include "game/combat/slider_receivers.h"
 #include "game/economy/shop_manager.h"
 #include "game/services/camera_shake.h"
+#include "game/showcase/showcase_props.h"
 #include "game/services/sound_manager_script.h"
 #include "game/ui/powerpck_counter.h"
 
@@ -20,6 +21,9 @@ void registerGameTypes() {
     auto& r = TypeRegistry::instance();
     r.add<SoundManagerScript>("SoundManagerScript");
     r.add<cameraShake>("cameraShake");
+    r.add<Orbiter>("Orbiter");
+    r.add<JoystickWalker>("JoystickWalker");
+    r.add<ShowcaseDirector>("ShowcaseDirector");
 
     r.add<enemyHealthbar>("enemyHealthbar");
     r.add<enemydamage>("enemydamage");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animator_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
@@ -16,10 +17,11 @@ namespace pb::test {
 // A world with what every level has: headless audio over the generated clips, a sound registry and
 // a camera with its shake. Statics start fresh for each test.
 struct GameWorld {
-    GameWorld() : audio(PB_BINARY_DIR "/sounds") {
+    GameWorld() : audio(PB_BINARY_DIR "/sounds"), animators(PB_SOURCE_DIR "/content/animators") {
         resetGameStatics();
         audio.setClock(&world.time());
         world.provide<Audio>(&audio);
+        world.provide<AnimatorLibrary>(&animators);
     }
     ~GameWorld() { resetGameStatics(); }
 
@@ -49,6 +51,7 @@ struct GameWorld {
     }
 
     HeadlessAudio audio;  // before the world: its sources are released as the world goes
+    AnimatorLibrary animators;
     World world;
     GameObject* camera = nullptr;
 };

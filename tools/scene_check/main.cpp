@@ -12,6 +12,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/anim/animator_library.h"
+
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_root.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     }
     const auto templates = templateNames(folder, errors);
     for (const std::string& name : templates) library.load(name, errors);
+    if (fs::is_directory(folder / "animators")) pb::append(errors, pb::AnimatorLibrary(folder / "animators").checkAll());
 
     // A broken template shows up under every scene that uses it; once is enough.
     std::unordered_set<std::string> printed;

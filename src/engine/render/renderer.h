@@ -19,12 +19,12 @@ using TextureId = uint32_t;
 
 struct SpriteDraw {
     TextureId texture = 0;
-    Vec2 position{};       // world units
-    Vec2 size{1, 1};       // world units; a negative x flips the sprite
-    float rotation = 0;    // degrees, counter-clockwise
+    Vec2 position{};     // world units
+    Vec2 size{1, 1};     // world units; a negative x flips the sprite
+    float rotation = 0;  // degrees, counter-clockwise
     Color tint{};
-    int order = 0;         // lower draws first
-    float flash = 0;       // 0 to 1: how far the sprite is washed to white (a hit flash)
+    int order = 0;    // lower draws first
+    float flash = 0;  // 0 to 1: how far the sprite is washed to white (a hit flash)
 };
 
 struct ScreenRect {
@@ -39,7 +39,8 @@ public:
     virtual void drawSprite(const SpriteDraw& sprite) = 0;
     virtual void drawScreenRect(const ScreenRect& rect, Color color) = 0;
     // A rounded panel or button face; `radius` in pixels, `border` width 0 for none.
-    virtual void drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border, Color borderColor) = 0;
+    virtual void drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border,
+                                 Color borderColor) = 0;
     virtual void drawScreenCircle(Vec2 centre, float radius, Color color) = 0;
     // A texture (a sprite recipe's frame) stretched over `rect`.
     virtual void drawScreenSprite(TextureId texture, const ScreenRect& rect, Color tint) = 0;
@@ -60,8 +61,10 @@ public:
     // Writes the last finished frame as a PNG; false (with a logged reason) when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // A texture from straight-alpha RGBA pixels, row by row from the top; textures live as long as
-    // the renderer. 0 is never a texture.
+    // the renderer. 0 is never a texture. A renderer that draws no pixels takes empty `rgba`.
     virtual TextureId createTexture(int width, int height, std::span<const uint8_t> rgba) = 0;
+    // False for a renderer that only counts what it is asked to draw: pictures need not be made for it.
+    virtual bool drawsPixels() const { return true; }
 };
 
 // Draws nothing; counts what it was asked to draw so headless runs and tests can check a frame.
@@ -97,6 +100,7 @@ public:
     int height() const override { return height_; }
     bool screenshot(const std::filesystem::path& file) override;
     TextureId createTexture(int, int, std::span<const uint8_t>) override { return ++textures_; }
+    bool drawsPixels() const override { return false; }
 
     const FrameStats& lastFrame() const { return last_; }
     const CameraView& lastView() const { return view_; }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace pb {
+
+class GameHost;
+
+// What stands between the player and the world in both modes: the input state (fed by SDL events
+// in a window, by synthetic events from tests and the pilot) and the UI that routes it. Headless
+// runs use the same path, so a button pressed headless behaves exactly as one pressed on screen.
+struct Frontend {
+    explicit Frontend(GameHost& host);
+
+    // One frame: input already gathered, the UI routes it, then the world steps.
+    void frame(float realDeltaTime);
+
+    GameHost& host;
+    InputState input;
+    UiSystem ui;
+};
+
+}  // namespace pb

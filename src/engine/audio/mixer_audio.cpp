@@ -1,0 +1,166 @@
+#include "engine/audio/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/headless_audio.h"
+
+namespace pb {
+
+namespace {
+// Small enough to keep a tap's sound close to the tap, large enough not to crackle on a slow phone.
+constexpr int kChunkSamples = 1024;
+
+int mixerVolume(float volume) {
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+std::unique_ptr<Audio> silent(std::filesystem::path soundFolder, const std::string& why) {
+    spdlog::warn("sound off: no audio device opened ({}); the game runs silent", why);
+    return std::make_unique<HeadlessAudio>(std::move(soundFolder));
+}
+}  // namespace
+
+std::unique_ptr<Audio> MixerAudio::open(std::filesystem::path soundFolder) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(std::move(soundFolder), SDL_GetError());
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return silent(std::move(soundFolder), why);
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int deviceChannels = 0;
+    Mix_QuerySpec(&frequency, &format, &deviceChannels);
+    Mix_AllocateChannels(kChannels);
+    spdlog::info("sound: {} Hz, {} channel(s), driver {}", frequency, deviceChannels,
+                 SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+    return std::unique_ptr<Audio>(new MixerAudio(std::move(soundFolder), frequency, format, deviceChannels));
+}
+
+MixerAudio::MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels)
+    : folder_(std::move(soundFolder)),
+      bytesPerSecond_(frequency * deviceChannels * int(SDL_AUDIO_BITSIZE(format) / 8)) {}
+
+MixerAudio::~MixerAudio() {
+    // Halting first: a chunk may not be freed while a channel still reads it.
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
+    clips_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const AudioClip* MixerAudio::loadClip(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return &it->second->clip;
+    if (missing_.count(name)) return nullptr;
+    auto path = folder_ / (std::string(name) + ".wav");
+    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    if (!chunk) {
+        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), Mix_GetError());
+        missing_.emplace(name);
+        return nullptr;
+    }
+    float seconds = bytesPerSecond_ > 0 ? float(chunk->alen) / float(bytesPerSecond_) : 0;
+    auto clip = std::make_unique<Clip>(Clip{AudioClip{std::string(name), seconds}, chunk});
+    return &clips_.emplace(std::string(name), std::move(clip)).first->second->clip;
+}
+
+Mix_Chunk* MixerAudio::chunkOf(const AudioClip& clip) {
+    if (!loadClip(clip.name)) return nullptr;
+    return clips_.find(clip.name)->second->chunk;
+}
+
+int MixerAudio::freeChannel() const {
+    for (int i = 0; i < kChannels; ++i)
+        if (!Mix_Playing(i)) return i;
+    // Every channel sounds: the oldest one-shot has had the most of its say. Sources' own plays (music,
+    // loops) are taken only when nothing but them is left.
+    int oldest = -1;
+    for (bool oneShotsOnly : {true, false}) {
+        for (int i = 0; i < kChannels; ++i)
+            if ((!oneShotsOnly || channels_[i].oneShot) &&
+                (oldest < 0 || channels_[i].startOrder < channels_[oldest].startOrder))
+                oldest = i;
+        if (oldest >= 0) break;
+    }
+    return oldest;
+}
+
+void MixerAudio::start(int channel, AudioSourceId source, Mix_Chunk* chunk, bool loop, bool oneShot,
+                       float volume) {
+    channels_[channel] = Channel{source, oneShot, ++startOrder_, volume};
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        spdlog::warn("sound: channel {} did not start: {}", channel, Mix_GetError());
+        channels_[channel] = Channel{};
+        return;
+    }
+    // A global pause also holds what starts while it lasts.
+    if (paused_) Mix_Pause(channel);
+}
+
+void MixerAudio::applyVolume(int channel) const {
+    Mix_Volume(channel, mixerVolume(channels_[channel].volume * masterVolume_));
+}
+
+void MixerAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
+    Mix_Chunk* chunk = chunkOf(clip);
+    if (!chunk) return;
+    start(freeChannel(), source, chunk, false, true, volume);
+}
+
+void MixerAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* chunk = chunkOf(clip);
+    if (!chunk) return;
+    int channel = -1;
+    if (auto it = sourceChannel_.find(source); it != sourceChannel_.end()) {
+        const Channel& last = channels_[it->second];
+        if (last.owner == source && !last.oneShot) channel = it->second;
+    }
+    if (channel < 0) channel = freeChannel();
+    sourceChannel_[source] = channel;
+    start(channel, source, chunk, loop, false, volume);
+}
+
+void MixerAudio::stop(AudioSourceId source) {
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].owner == source) {
+            Mix_HaltChannel(i);
+            channels_[i] = Channel{};
+        }
+}
+
+void MixerAudio::destroySource(AudioSourceId source) {
+    stop(source);
+    sourceChannel_.erase(source);
+}
+
+bool MixerAudio::isPlaying(AudioSourceId source) const {
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].owner == source && Mix_Playing(i)) return true;
+    return false;
+}
+
+int MixerAudio::playingChannels() const {
+    return Mix_Playing(-1);
+}
+
+void MixerAudio::setPaused(bool paused) {
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void MixerAudio::setMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    for (int i = 0; i < kChannels; ++i) applyVolume(i);
+}
+
+}  // namespace pb

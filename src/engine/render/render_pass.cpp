@@ -1,0 +1,113 @@
+#include "engine/render/render_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/render/health_bar.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/slider.h"
+
+namespace pb {
+
+CameraView RenderPass::cameraView() const {
+    CameraView view;
+    if (const VirtualCamera* camera = world_.FindObjectOfType<VirtualCamera>()) {
+        view.centre = camera->viewCentre(world_.time().time);
+        view.halfHeight = camera->orthographicSize;
+    }
+    return view;
+}
+
+bool RenderPass::onScreen(const SpriteDraw& draw) const {
+    const float reach = 0.5f * std::hypot(draw.size.x, draw.size.y);
+    return std::abs(draw.position.x - viewCentre_.x) <= viewHalf_.x + reach &&
+           std::abs(draw.position.y - viewCentre_.y) <= viewHalf_.y + reach;
+}
+
+void RenderPass::drawWorld(Renderer& renderer, const CameraView& view) {
+    pending_.clear();
+    const float aspect = renderer.height() > 0 ? float(renderer.width()) / float(renderer.height()) : 1.0f;
+    viewCentre_ = view.centre;
+    viewHalf_ = {view.halfHeight * aspect, view.halfHeight};
+    collectSprites();
+    collectHealthBars(renderer);
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+        if (a.draw.order != b.draw.order) return a.draw.order < b.draw.order;
+        return a.serial != b.serial ? a.serial < b.serial : a.piece < b.piece;
+    });
+    for (const Pending& p : pending_) renderer.drawSprite(p.draw);
+}
+
+void RenderPass::collectSprites() {
+    SpriteLibrary* library = world_.service<SpriteLibrary>();
+    if (!library) return;
+    for (Component* c : world_.componentsOfType(typeIdOf<SpriteRenderer>())) {
+        auto& sprite = static_cast<SpriteRenderer&>(*c);
+        if (!sprite.visible || sprite.recipe.empty() || !sprite.isActiveAndEnabled()) continue;
+        auto texture = library->frame(sprite.recipe, sprite.state, sprite.frameIndex(*library));
+        if (!texture) continue;
+        const GameObject& object = sprite.gameObject();
+        const Vec2 base = sprite.size == Vec2{} ? library->worldSize(sprite.recipe) : sprite.size;
+        const Vec2 scale = object.lossyScale();
+        SpriteDraw draw;
+        draw.texture = *texture;
+        draw.size = {base.x * scale.x * (sprite.flipX ? -1.0f : 1.0f), base.y * scale.y};
+        draw.rotation = object.rotation();
+        draw.tint = sprite.tint;
+        draw.order = sprite.order;
+        draw.flash = sprite.flashAmount();
+        const Vec2 centre = object.position();
+        const int nx = std::max(1, int(std::lround(sprite.tiles.x)));
+        const int ny = std::max(1, int(std::lround(sprite.tiles.y)));
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const Vec2 step{(float(i) - float(nx - 1) / 2) * std::abs(draw.size.x),
+                                (float(j) - float(ny - 1) / 2) * std::abs(draw.size.y)};
+                draw.position = centre + rotate(step, draw.rotation);
+                if (onScreen(draw)) pending_.push_back({draw, object.serial(), 0});
+            }
+    }
+}
+
+void RenderPass::collectHealthBars(Renderer& renderer) {
+    const auto bars = world_.componentsOfType(typeIdOf<HealthBar>());
+    if (bars.empty()) return;
+    if (whiteFor_ != &renderer) {
+        const std::array<uint8_t, 16> white{255, 255, 255, 255, 255, 255, 255, 255,
+                                            255, 255, 255, 255, 255, 255, 255, 255};
+        white_ = renderer.createTexture(2, 2, white);
+        whiteFor_ = &renderer;
+    }
+    for (Component* c : bars) {
+        const auto& bar = static_cast<const HealthBar&>(*c);
+        const GameObject& object = bar.gameObject();
+        const Slider* slider = object.GetComponent<Slider>();
+        if (!slider || !object.activeInHierarchy()) continue;
+        const float fraction = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+        if (bar.hideWhenFull && fraction >= 1) continue;
+        const Vec2 centre = object.position() + bar.offset;
+        const float border = std::max(0.02f, bar.size.y * 0.22f);
+        auto part = [&](Vec2 position, Vec2 size, Color tint, int piece) {
+            SpriteDraw d;
+            d.texture = white_;
+            d.position = position;
+            d.size = size;
+            d.tint = tint;
+            d.order = bar.order;
+            if (onScreen(d)) pending_.push_back({d, object.serial(), piece});
+        };
+        part(centre, bar.size + Vec2{border, border} * 2, Color{0.05f, 0.06f, 0.09f, 0.9f}, 0);
+        part(centre, bar.size, Color{0.22f, 0.10f, 0.11f, 1}, 1);
+        if (fraction > 0) {
+            const float width = bar.size.x * fraction;
+            part({centre.x - (bar.size.x - width) / 2, centre.y}, {width, bar.size.y},
+                 HealthBar::fillColour(fraction), 2);
+        }
+    }
+}
+
+}  // namespace pb

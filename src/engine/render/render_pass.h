@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace pb {
+
+class World;
+
+// Turns the world's sprites into the renderer's world draws each frame: every active, visible
+// SpriteRenderer (a tiled one as its copies) and every HealthBar, placed by their objects, left out
+// when they are off screen, and handed over back to front by order (ties in creation order).
+class RenderPass {
+public:
+    explicit RenderPass(World& world) : world_(world) {}
+
+    // Where the first active VirtualCamera looks at the current game time; without one, the origin.
+    CameraView cameraView() const;
+    // Between the renderer's beginFrame(view) and the UI.
+    void drawWorld(Renderer& renderer, const CameraView& view);
+
+private:
+    struct Pending {
+        SpriteDraw draw;
+        uint64_t serial;  // the object's: equal orders draw in creation order
+        int piece;        // the bar's outline, back and fill draw in that order
+    };
+    void collectSprites();
+    void collectHealthBars(Renderer& renderer);
+    bool onScreen(const SpriteDraw& draw) const;
+
+    World& world_;
+    std::vector<Pending> pending_;
+    Vec2 viewCentre_{}, viewHalf_{};
+    // A plain white texture for the health bars, made on the renderer that draws them.
+    Renderer* whiteFor_ = nullptr;
+    TextureId white_ = 0;
+};
+
+}  // namespace pb

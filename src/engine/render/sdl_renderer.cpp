@@ -1,0 +1,253 @@
+#include "engine/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/text_renderer.h"
+
+namespace pb {
+
+namespace {
+
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+void tint(SDL_Texture* texture, Color c, float alpha) {
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a * alpha));
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, Options options) : options_(options) {
+    if (!window) {
+        spdlog::error("cannot draw: there is no window");
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer_) {
+        spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        spdlog::error("cannot draw in the window: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<TextRenderer>(renderer_);
+    updateOutputSize();
+    spdlog::info("drawing with SDL's {} renderer at {}x{} pixels", backendName(), width_, height_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    for (Texture& t : textures_) {
+        if (t.picture) SDL_DestroyTexture(t.picture);
+        if (t.silhouette) SDL_DestroyTexture(t.silhouette);
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+const char* SdlRenderer::backendName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+}
+
+void SdlRenderer::setFontPath(const std::filesystem::path& regular, const std::filesystem::path& bold) {
+    if (text_) text_->setFontPaths(regular, bold);
+}
+
+void SdlRenderer::updateOutputSize() const {
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+int SdlRenderer::width() const {
+    updateOutputSize();
+    return width_;
+}
+
+int SdlRenderer::height() const {
+    updateOutputSize();
+    return height_;
+}
+
+void SdlRenderer::beginFrame(const CameraView& view) {
+    view_ = view;
+    world_.clear();
+    if (!renderer_) return;
+    updateOutputSize();
+    const Color& c = options_.background;
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
+    world_.push_back(sprite);
+}
+
+const SdlRenderer::Texture* SdlRenderer::texture(TextureId id) const {
+    if (id == 0 || id > textures_.size() || !textures_[id - 1].picture) return nullptr;
+    return &textures_[id - 1];
+}
+
+void SdlRenderer::flushWorld() {
+    if (world_.empty()) return;
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const SpriteDraw& a, const SpriteDraw& b) { return a.order < b.order; });
+    for (const SpriteDraw& s : world_) drawWorldSprite(s);
+    world_.clear();
+}
+
+void SdlRenderer::drawWorldSprite(const SpriteDraw& s) {
+    const Texture* t = texture(s.texture);
+    if (!t || !renderer_ || view_.halfHeight <= 0) return;
+    const float perUnit = float(height_) / (2 * view_.halfHeight);
+    const float cx = (s.position.x - view_.centre.x) * perUnit + float(width_) / 2;
+    const float cy = float(height_) / 2 - (s.position.y - view_.centre.y) * perUnit;
+    const float w = std::abs(s.size.x) * perUnit, h = std::abs(s.size.y) * perUnit;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const int flip = (s.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The world turns counter-clockwise with y up; SDL turns clockwise with y down: the same on screen.
+    const double angle = -double(s.rotation);
+    tint(t->picture, s.tint, 1);
+    SDL_RenderCopyExF(renderer_, t->picture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    if (s.flash > 0 && t->silhouette) {
+        tint(t->silhouette, Color{1, 1, 1, s.tint.a}, std::min(s.flash, 1.0f));
+        SDL_RenderCopyExF(renderer_, t->silhouette, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    }
+}
+
+void SdlRenderer::drawScreenRect(const ScreenRect& rect, Color color) {
+    flushWorld();
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::drawMesh() {
+    if (!renderer_ || mesh_.indices().empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh_.vertices().size());
+    for (const MeshVertex& v : mesh_.vertices())
+        vertices.push_back(SDL_Vertex{
+            SDL_FPoint{v.position.x, v.position.y},
+            SDL_Color{channel(v.colour.r), channel(v.colour.g), channel(v.colour.b), channel(v.colour.a)},
+            SDL_FPoint{0, 0}});
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), mesh_.indices().data(),
+                       int(mesh_.indices().size()));
+}
+
+void SdlRenderer::drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border,
+                                  Color borderColor) {
+    flushWorld();
+    mesh_.clear();
+    mesh_.roundedRect(rect, radius, fill, border, borderColor);
+    drawMesh();
+}
+
+void SdlRenderer::drawScreenCircle(Vec2 centre, float radius, Color color) {
+    flushWorld();
+    mesh_.clear();
+    mesh_.circle(centre, radius, color);
+    drawMesh();
+}
+
+void SdlRenderer::drawScreenSprite(TextureId id, const ScreenRect& rect, Color color) {
+    flushWorld();
+    const Texture* t = texture(id);
+    if (!t) return;
+    tint(t->picture, color, 1);
+    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyF(renderer_, t->picture, nullptr, &dst);
+}
+
+void SdlRenderer::drawScreenText(const std::string& text, Vec2 topLeft, float pixelHeight, Color color) {
+    flushWorld();
+    if (text_) text_->draw(text, topLeft, pixelHeight, color, false);
+}
+
+void SdlRenderer::drawScreenBoldText(const std::string& text, Vec2 topLeft, float pixelHeight, Color color) {
+    flushWorld();
+    if (text_) text_->draw(text, topLeft, pixelHeight, color, true);
+}
+
+Vec2 SdlRenderer::measureText(const std::string& text, float pixelHeight) const {
+    return text_ ? text_->measure(text, pixelHeight, false) : Vec2{};
+}
+
+Vec2 SdlRenderer::measureBoldText(const std::string& text, float pixelHeight) const {
+    return text_ ? text_->measure(text, pixelHeight, true) : Vec2{};
+}
+
+void SdlRenderer::endFrame() {
+    flushWorld();
+    if (!renderer_) return;
+    // Read before presenting: afterwards the back buffer's content is undefined. A minimised window
+    // has no pixels; the frame before it stays the last one kept.
+    if (options_.keepLastFrame && width_ > 0 && height_ > 0) {
+        lastFrame_.resize(size_t(width_) * size_t(height_) * 3);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, lastFrame_.data(), width_ * 3) == 0) {
+            lastWidth_ = width_;
+            lastHeight_ = height_;
+        } else {
+            if (!readFailed_) spdlog::warn("cannot keep the frame for a screenshot: {}", SDL_GetError());
+            readFailed_ = true;
+            lastWidth_ = lastHeight_ = 0;
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::screenshot(const std::filesystem::path& file) {
+    if (lastWidth_ == 0 || lastHeight_ == 0) {
+        spdlog::error("screenshot {} not written: no finished frame was kept", file.string());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(lastFrame_.data(), lastWidth_, lastHeight_, 24,
+                                                              lastWidth_ * 3, SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        spdlog::error("screenshot {} not written: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) spdlog::error("screenshot {} not written: {}", file.string(), IMG_GetError());
+    return saved;
+}
+
+TextureId SdlRenderer::createTexture(int width, int height, std::span<const uint8_t> rgba) {
+    Texture t;
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) {
+        spdlog::error("a {}x{} texture needs {} bytes of pixels, got {}", width, height,
+                      size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4, rgba.size());
+    } else if (renderer_) {
+        t.picture = makeTexture(renderer_, width, height, rgba.data());
+        std::vector<uint8_t> white(rgba.begin(),
+                                   rgba.begin() + ptrdiff_t(size_t(width) * size_t(height) * 4));
+        for (size_t i = 0; i < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
+        t.silhouette = makeTexture(renderer_, width, height, white.data());
+        if (!t.picture) spdlog::error("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+    }
+    // A texture that failed still takes its number, so ids stay the same with and without a screen.
+    textures_.push_back(t);
+    return TextureId(textures_.size());
+}
+
+}  // namespace pb

@@ -1,0 +1,116 @@
+#include "engine/ui/button.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+
+namespace pb {
+
+void Button::describe(TypeBuilder<Button>& t) {
+    t.field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .field("key", &Button::key)
+        .field("padButton", &Button::padButton)
+        .field("color", &Button::color)
+        .field("round", &Button::round)
+        .field("cornerRadius", &Button::cornerRadius)
+        .field("minimumTouchSize", &Button::minimumTouchSize);
+}
+
+Button::ListenerId Button::addListener(std::function<void()> listener) {
+    ListenerId id = nextListener_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Button::removeListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
+
+bool Button::Click() {
+    if (!interactable || !gameObject().activeInHierarchy()) return false;
+    if (auto* events = world().FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(&gameObject());
+    // A call may add or remove listeners, or switch this button off; the press still runs what was
+    // bound when it began.
+    std::vector<Binding> bindings = onClick;
+    std::vector<Listener> listeners = listeners_;
+    for (const Binding& b : bindings) b.invoke();
+    for (const Listener& l : listeners)
+        if (l.call) l.call();
+    return true;
+}
+
+int Button::keyCode() const {
+    if (!keyResolved_ || resolvedKey_ != key) {
+        keyResolved_ = true;
+        resolvedKey_ = key;
+        keyCode_ = InputState::keyCode(key);
+        if (keyCode_ < 0 && !key.empty())
+            spdlog::warn("button '{}': no key is called '{}'", gameObject().name(), key);
+    }
+    return keyCode_;
+}
+
+int Button::padButtonCode() const {
+    if (!padResolved_ || resolvedPad_ != padButton) {
+        padResolved_ = true;
+        resolvedPad_ = padButton;
+        auto b = padButtonFromName(padButton);
+        padCode_ = b ? int(*b) : -1;
+        if (!b && !padButton.empty())
+            spdlog::warn("button '{}': no gamepad button is called '{}'", gameObject().name(), padButton);
+    }
+    return padCode_;
+}
+
+Color Button::stateTint() const {
+    if (!interactable) return {1, 1, 1, 1};
+    if (pressed_) return {0.72f, 0.72f, 0.72f, 1};
+    if (hovered_) return {0.9f, 0.9f, 0.9f, 1};
+    return {1, 1, 1, 1};
+}
+
+Color Button::faceColor() const {
+    if (!interactable) return color;
+    if (pressed_) return darker(color, 0.28f);
+    if (hovered_) return lighter(color, 0.15f);
+    return color;
+}
+
+void Button::draw(const UiDrawContext& ctx, const ScreenRect& rect, Image* face) const {
+    float ring = 4 * ctx.scale;
+    if (round) {
+        Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        float radius = std::min(rect.w, rect.h) / 2;
+        if (focused_) ctx.renderer.drawScreenCircle(centre, radius + ring, ui_style::kFocus);
+        if (face) {
+            face->draw(ctx, rect, stateTint());
+            return;
+        }
+        ctx.renderer.drawScreenCircle(centre, radius, ctx.tint(ui_style::kPanelBorder));
+        ctx.renderer.drawScreenCircle(centre, radius - ui_style::kBorderWidth * ctx.scale,
+                                      ctx.tint(faceColor()));
+        return;
+    }
+    float radius = std::min(cornerRadius * ctx.scale, std::min(rect.w, rect.h) / 2);
+    if (focused_)
+        ctx.renderer.drawScreenPanel({rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring},
+                                     radius + ring, ui_style::kFocus, 0, {});
+    if (face) {
+        face->draw(ctx, rect, stateTint());
+        return;
+    }
+    ctx.renderer.drawScreenPanel(rect, radius, ctx.tint(faceColor()), ui_style::kBorderWidth * ctx.scale,
+                                 ctx.tint(ui_style::kPanelBorder));
+}
+
+}  // namespace pb

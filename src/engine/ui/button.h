@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_style.h"
+
+namespace pb {
+
+class Image;
+
+// A pressable widget. A press runs the scene's bindings (`onClick`, in order), then the listeners
+// code added at run time. It can also be pressed from the keyboard (`key`, an SDL key name such as
+// "Space" or "E") or a gamepad (`padButton`: "A", "X", "Y", "LeftShoulder", ...). Its touch area is
+// at least `minimumTouchSize` reference pixels each way, however small its face is drawn.
+// Without an Image on its object it draws its own face; with one, the image is the face and the
+// button tints it for hover and press. A button that is not `interactable` is greyed with
+// everything under it and does nothing.
+class Button : public Component {
+public:
+    using ListenerId = uint64_t;
+
+    bool interactable = true;
+    std::vector<Binding> onClick;
+    std::string key;
+    std::string padButton;
+    Color color = ui_style::kAccent;
+    bool round = false;  // a circle (weapon buttons) rather than a rounded rectangle
+    float cornerRadius = ui_style::kCornerRadius;
+    float minimumTouchSize = ui_style::kMinimumTouchSize;
+
+    ListenerId addListener(std::function<void()> listener);
+    void removeListener(ListenerId id);
+    // Removes the run-time listeners; the scene's bindings stay.
+    void RemoveAllListeners();
+    size_t listenerCount() const { return listeners_.size(); }
+
+    // What a player's press does: when the button is active and interactable, it becomes the event
+    // system's selected object and its bindings and listeners run. False when it did nothing.
+    bool Click();
+
+    // ---- state the UI system keeps ----
+    bool pressedLook() const { return pressed_; }
+    bool hovered() const { return hovered_; }
+    void setPressedLook(bool on) { pressed_ = on; }
+    void setHovered(bool on) { hovered_ = on; }
+    void setFocused(bool on) { focused_ = on; }
+    bool focused() const { return focused_; }
+    // The scancode and pad button named by the fields (-1 / none when unset or unknown, logged once).
+    int keyCode() const;
+    int padButtonCode() const;
+
+    // The face's colour in its present state, and the multiplier that does the same to an image face.
+    Color faceColor() const;
+    Color stateTint() const;
+    void draw(const UiDrawContext& ctx, const ScreenRect& rect, Image* face) const;
+
+    static void describe(TypeBuilder<Button>& t);
+
+private:
+    struct Listener {
+        ListenerId id;
+        std::function<void()> call;
+    };
+    std::vector<Listener> listeners_;
+    ListenerId nextListener_ = 1;
+    bool pressed_ = false;
+    bool hovered_ = false;
+    bool focused_ = false;
+
+    mutable std::string resolvedKey_, resolvedPad_;
+    mutable int keyCode_ = -1, padCode_ = -1;
+    mutable bool keyResolved_ = false, padResolved_ = false;
+};
+
+}  // namespace pb

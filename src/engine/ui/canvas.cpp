@@ -1,0 +1,105 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_style.h"
+
+namespace pb {
+
+namespace {
+
+// Moves `rect` (keeping its size) so it lies inside `area`, or starts at its top left when too big.
+ScreenRect keepInside(ScreenRect rect, const ScreenRect& area) {
+    auto fit = [](float pos, float size, float lo, float span) {
+        return size >= span ? lo : std::clamp(pos, lo, lo + span - size);
+    };
+    rect.x = fit(rect.x, rect.w, area.x, area.w);
+    rect.y = fit(rect.y, rect.h, area.y, area.h);
+    return rect;
+}
+
+}  // namespace
+
+void Canvas::describe(TypeBuilder<Canvas>& t) {
+    t.field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortOrder", &Canvas::sortOrder);
+}
+
+float Canvas::scaleFor(Vec2 screen) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    // Blending in log space keeps a screen twice as wide and half as high at scale 1.
+    float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f, 0.0f, 1.0f);
+    float logWidth = std::log2(screen.x / referenceResolution.x);
+    float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+ScreenRect Canvas::safeRect(Vec2 screen, const Insets& device) const {
+    Insets s{std::max(safeArea_.left, device.left), std::max(safeArea_.top, device.top),
+             std::max(safeArea_.right, device.right), std::max(safeArea_.bottom, device.bottom)};
+    return {s.left, s.top, std::max(0.0f, screen.x - s.left - s.right),
+            std::max(0.0f, screen.y - s.top - s.bottom)};
+}
+
+std::vector<UiNode> Canvas::layout(Vec2 screen, const Insets& device) const {
+    std::vector<UiNode> out;
+    GameObject& root = gameObject();
+    if (!root.activeInHierarchy()) return out;
+    float scale = scaleFor(screen);
+    ScreenRect full{0, 0, screen.x, screen.y};
+    out.push_back(UiNode{&gameObject(), full, full, scale, false});
+    layoutChildren(root, full, false, scale, safeRect(screen, device), out);
+    return out;
+}
+
+void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRect, bool dimmed, float scale,
+                            const ScreenRect& safe, std::vector<UiNode>& out) const {
+    for (GameObject* child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        auto* transform = child->GetComponent<RectTransform>();
+        ScreenRect rect = transform ? transform->resolve(parentRect, scale) : parentRect;
+        ScreenRect hit = rect;
+        bool dim = dimmed;
+        auto* button = child->GetComponent<Button>();
+        auto* joystick = child->GetComponent<Joystick>();
+        if (button || joystick) {
+            rect = keepInside(rect, safe);
+            float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * scale;
+            hit = atLeast(rect, minimum);
+        }
+        if (button && !button->interactable) dim = true;
+        out.push_back(UiNode{child, rect, hit, scale, dim});
+        layoutChildren(*child, rect, dim, scale, safe, out);
+    }
+}
+
+void Canvas::draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device) const {
+    for (const UiNode& node : layout({float(renderer.width()), float(renderer.height())}, device))
+        drawNode(node, renderer, sprites);
+}
+
+void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {
+    const GameObject& o = *node.object;
+    UiDrawContext ctx{renderer, sprites, node.scale, node.dimmed};
+    auto* image = o.GetComponent<Image>();
+    if (auto* button = o.GetComponent<Button>())
+        button->draw(ctx, node.rect, image);
+    else if (image)
+        image->draw(ctx, node.rect);
+    if (auto* slider = o.GetComponent<Slider>()) slider->draw(ctx, node.rect);
+    if (auto* joystick = o.GetComponent<Joystick>()) joystick->draw(ctx, node.rect);
+    if (auto* text = o.GetComponent<Text>()) text->draw(ctx, node.rect);
+    if (auto* rich = o.GetComponent<RichText>()) rich->draw(ctx, node.rect);
+}
+
+}  // namespace pb

@@ -1,0 +1,47 @@
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "engine/core/registry.h"
+
+namespace pb {
+
+void RectTransform::describe(TypeBuilder<RectTransform>& t) {
+    t.field("anchorMin", &RectTransform::anchorMin)
+        .field("anchorMax", &RectTransform::anchorMax)
+        .field("pivot", &RectTransform::pivot)
+        .field("anchoredPosition", &RectTransform::anchoredPosition)
+        .field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+ScreenRect RectTransform::resolve(const ScreenRect& parent, float scale) const {
+    // Worked out with y up from the parent's bottom edge, then turned into screen rows.
+    float left = parent.w * anchorMin.x, right = parent.w * anchorMax.x;
+    float bottom = parent.h * anchorMin.y, top = parent.h * anchorMax.y;
+    float width = std::max(0.0f, right - left + sizeDelta.x * scale);
+    float height = std::max(0.0f, top - bottom + sizeDelta.y * scale);
+    float pivotX = left + (right - left) * pivot.x + anchoredPosition.x * scale;
+    float pivotY = bottom + (top - bottom) * pivot.y + anchoredPosition.y * scale;
+    float x0 = pivotX - pivot.x * width;
+    float y0 = pivotY - pivot.y * height;
+    return {parent.x + x0, parent.y + parent.h - (y0 + height), width, height};
+}
+
+bool contains(const ScreenRect& rect, Vec2 point) {
+    return point.x >= rect.x && point.x <= rect.x + rect.w && point.y >= rect.y && point.y <= rect.y + rect.h;
+}
+
+ScreenRect atLeast(const ScreenRect& rect, float minimum) {
+    ScreenRect r = rect;
+    if (r.w < minimum) {
+        r.x -= (minimum - r.w) / 2;
+        r.w = minimum;
+    }
+    if (r.h < minimum) {
+        r.y -= (minimum - r.h) / 2;
+        r.h = minimum;
+    }
+    return r;
+}
+
+}  // namespace pb

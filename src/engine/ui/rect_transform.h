@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+namespace pb {
+
+template <class T>
+class TypeBuilder;
+
+// Where a widget sits inside its parent's rectangle. Anchors and the pivot are fractions of the
+// parent with (0, 0) at its bottom left and (1, 1) at its top right, as the world's y points up;
+// the anchored position and the size delta are in reference pixels of the canvas (scaled with it).
+// With both anchors at one point the size delta is the widget's size; with anchors apart the widget
+// stretches with its parent and the size delta is added to the anchors' span.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+
+    // The widget's rectangle in screen pixels (origin top left), given its parent's and the canvas scale.
+    ScreenRect resolve(const ScreenRect& parent, float scale) const;
+
+    static void describe(TypeBuilder<RectTransform>& t);
+};
+
+bool contains(const ScreenRect& rect, Vec2 point);
+// The rectangle grown about its centre to at least `minimum` pixels each way.
+ScreenRect atLeast(const ScreenRect& rect, float minimum);
+
+}  // namespace pb

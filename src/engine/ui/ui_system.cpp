@@ -1,0 +1,230 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/platform/input.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+
+namespace pb {
+
+namespace {
+
+struct NavigationKeys {
+    int tab = InputState::keyCode("Tab");
+    int leftShift = InputState::keyCode("Left Shift");
+    int rightShift = InputState::keyCode("Right Shift");
+    int enter = InputState::keyCode("Return");
+    int keypadEnter = InputState::keyCode("Keypad Enter");
+};
+
+const NavigationKeys& navigationKeys() {
+    static const NavigationKeys keys;
+    return keys;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world, InputState& input) : world_(world), input_(input) {
+    world_.provide<InputState>(&input_);
+    world_.provide<UiSystem>(this);
+}
+
+UiSystem::~UiSystem() {
+    if (world_.service<UiSystem>() == this) world_.provide<UiSystem>(nullptr);
+    if (world_.service<InputState>() == &input_) world_.provide<InputState>(nullptr);
+}
+
+std::vector<Canvas*> UiSystem::rootCanvases() const {
+    std::vector<Canvas*> canvases = world_.FindObjectsOfType<Canvas>();
+    // A canvas inside another is laid out as part of it.
+    std::erase_if(canvases, [](Canvas* c) {
+        GameObject* parent = c->gameObject().parent();
+        return parent && parent->GetComponentInParent<Canvas>();
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+void UiSystem::layout() {
+    nodes_.clear();
+    for (Canvas* canvas : rootCanvases()) {
+        std::vector<UiNode> laid = canvas->layout(input_.screenSize(), device_);
+        nodes_.insert(nodes_.end(), laid.begin(), laid.end());
+    }
+    dirty_ = false;
+}
+
+const UiNode* UiSystem::nodeOf(const GameObject& object) const {
+    for (const UiNode& n : nodes_)
+        if (n.object == &object) return &n;
+    return nullptr;
+}
+
+UiSystem::Target UiSystem::hitTest(Vec2 position) {
+    if (dirty_) layout();
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        GameObject& o = *it->object;
+        bool interactive = o.GetComponent<Button>() || o.GetComponent<Joystick>();
+        auto* image = o.GetComponent<Image>();
+        bool takes = interactive ? contains(it->hitRect, position)
+                                 : image && image->raycastTarget && contains(it->rect, position);
+        if (!takes) continue;
+        // An icon or label image passes the touch on to the widget it is part of.
+        for (GameObject* h = &o; h; h = h->parent()) {
+            if (auto* b = h->GetComponent<Button>()) return {b, nullptr};
+            if (auto* j = h->GetComponent<Joystick>()) return {nullptr, j};
+            if (h->GetComponent<Canvas>()) break;
+        }
+        return {};
+    }
+    return {};
+}
+
+void UiSystem::select(GameObject* object) {
+    if (auto* events = world_.FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(object);
+}
+
+void UiSystem::click(Button& button) {
+    // A click may show or hide widgets; later routing this frame must see the change.
+    if (button.Click()) dirty_ = true;
+}
+
+void UiSystem::pointerBegan(const Pointer& p) {
+    Target target = hitTest(p.downPosition);
+    if (Joystick* joystick = target.joystick) {
+        const UiNode* node = nodeOf(joystick->gameObject());
+        if (joystick->held() || !node) return;
+        joystick->capture(p.id, p.downPosition, node->rect);
+        captures_[p.id] = Capture{{}, joystick, true};
+    } else if (Button* button = target.button; button && button->interactable) {
+        captures_[p.id] = Capture{button, {}, true};
+        focused_.reset();
+        select(&button->gameObject());
+    }
+}
+
+void UiSystem::pointerHeld(const Pointer& p, Capture& capture) {
+    if (Joystick* joystick = capture.joystick.get()) {
+        if (const UiNode* node = nodeOf(joystick->gameObject())) joystick->drag(p.position, node->rect);
+    } else if (Button* button = capture.button.get()) {
+        capture.inside = hitTest(p.position) == Target{button, nullptr};
+    }
+}
+
+void UiSystem::pointerEnded(const Pointer& p, Capture& capture) {
+    if (Joystick* joystick = capture.joystick.get()) {
+        if (joystick->pointer() == p.id) joystick->release();
+    } else if (Button* button = capture.button.get()) {
+        if (!p.cancelled && capture.inside) click(*button);
+    }
+}
+
+void UiSystem::moveFocus(int step) {
+    std::vector<Button*> buttons;
+    for (const UiNode& n : nodes_)
+        if (auto* b = n.object->GetComponent<Button>(); b && b->interactable) buttons.push_back(b);
+    if (buttons.empty()) return;
+    auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
+    int count = int(buttons.size());
+    int index =
+        at == buttons.end() ? (step > 0 ? 0 : count - 1) : (int(at - buttons.begin()) + step + count) % count;
+    focused_.reset(buttons[size_t(index)]);
+    select(&focused_->gameObject());
+}
+
+void UiSystem::keys() {
+    if (dirty_) layout();
+    std::vector<Button*> buttons;
+    for (const UiNode& n : nodes_)
+        if (auto* b = n.object->GetComponent<Button>()) buttons.push_back(b);
+    for (Button* b : buttons) {
+        int key = b->keyCode(), pad = b->padButtonCode();
+        bool pressed =
+            (key >= 0 && input_.keyPressed(key)) || (pad >= 0 && input_.padPressed(PadButton(pad)));
+        if (pressed) click(*b);
+    }
+    const NavigationKeys& nav = navigationKeys();
+    if (input_.keyPressed(nav.tab)) {
+        if (dirty_) layout();
+        moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);
+    }
+    if (input_.keyPressed(nav.enter) || input_.keyPressed(nav.keypadEnter))
+        if (Button* b = focused_.get()) click(*b);
+}
+
+void UiSystem::hover() {
+    Button* now = nullptr;
+    if (auto mouse = input_.mousePosition()) now = hitTest(*mouse).button;
+    if (hovered_.get() != now)
+        if (Button* old = hovered_.get()) old->setHovered(false);
+    hovered_.reset(now);
+    if (now) now->setHovered(true);
+}
+
+void UiSystem::updateLooks() {
+    if (dirty_) layout();
+    for (const UiNode& n : nodes_) {
+        auto* b = n.object->GetComponent<Button>();
+        if (!b) continue;
+        bool pressed = false;
+        for (const auto& [id, capture] : captures_)
+            if (capture.button.get() == b && capture.inside) pressed = true;
+        int key = b->keyCode(), pad = b->padButtonCode();
+        pressed =
+            pressed || (key >= 0 && input_.keyDown(key)) || (pad >= 0 && input_.padDown(PadButton(pad)));
+        b->setPressedLook(pressed && b->interactable);
+        b->setFocused(b == focused_.get());
+    }
+}
+
+void UiSystem::update() {
+    layout();
+    // A capture ends with its finger, or when its widget is destroyed or leaves the screen.
+    for (auto it = captures_.begin(); it != captures_.end();) {
+        Joystick* joystick = it->second.joystick.get();
+        Button* button = it->second.button.get();
+        GameObject* widget = joystick ? &joystick->gameObject() : button ? &button->gameObject() : nullptr;
+        bool live = input_.pointer(it->first) && widget && nodeOf(*widget) &&
+                    (!joystick || joystick->pointer() == it->first);
+        if (live) {
+            ++it;
+            continue;
+        }
+        if (joystick && joystick->pointer() == it->first) joystick->release();
+        it = captures_.erase(it);
+    }
+
+    std::vector<Pointer> pointers(input_.pointers().begin(), input_.pointers().end());
+    for (const Pointer& p : pointers) {
+        if (p.began) pointerBegan(p);
+        auto it = captures_.find(p.id);
+        if (it == captures_.end()) continue;
+        pointerHeld(p, it->second);
+        if (p.ended) {
+            pointerEnded(p, it->second);
+            captures_.erase(p.id);
+        }
+    }
+
+    keys();
+    if (dirty_) layout();
+    for (const UiNode& n : nodes_)
+        if (auto* joystick = n.object->GetComponent<Joystick>(); joystick && !joystick->held())
+            joystick->setDeviceAxes(input_.moveAxes());
+    hover();
+    updateLooks();
+}
+
+void UiSystem::draw(Renderer& renderer) {
+    SpriteLibrary* sprites = world_.service<SpriteLibrary>();
+    for (Canvas* canvas : rootCanvases()) canvas->draw(renderer, sprites, device_);
+}
+
+}  // namespace pb

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+
+namespace pb {
+
+class Button;
+class Canvas;
+class InputState;
+class Joystick;
+class Renderer;
+class World;
+struct Pointer;
+
+// Hands the frame's input to the canvases' widgets and draws them. The app calls update() once a
+// frame after polling input and before the world's frame, and draw() after the world has drawn.
+//
+// A finger or the mouse going down lands on the topmost widget under it that takes touches (a
+// button, a joystick, or an image, which passes it to a button or joystick it belongs to and
+// otherwise swallows it). A joystick holds that finger until it lifts; a button selects itself and
+// is clicked when the finger lifts over it again. Each finger is routed on its own, so a thumb on the
+// joystick and another on a button work together. Keys: a button's own key or gamepad button clicks
+// it; Tab / Shift+Tab walk the selection over the buttons on screen and Return clicks the selected
+// one; WASD, arrows, the d-pad and the left stick move every joystick no finger holds.
+//
+// Provides itself and the input as World services while it lives.
+class UiSystem {
+public:
+    UiSystem(World& world, InputState& input);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    void update();
+    void draw(Renderer& renderer);
+
+    // The margins the device keeps (a notch); every canvas keeps its buttons out of them.
+    void setSafeAreaInsets(Insets pixels) { device_ = pixels; }
+    // Where an object was laid out by the last update, or null when it is not on an active canvas.
+    const UiNode* nodeOf(const GameObject& object) const;
+
+private:
+    struct Capture {
+        Ref<Button> button;
+        Ref<Joystick> joystick;
+        bool inside = true;
+    };
+    struct Target {
+        Button* button = nullptr;
+        Joystick* joystick = nullptr;
+        bool operator==(const Target&) const = default;
+    };
+
+    std::vector<Canvas*> rootCanvases() const;
+    void layout();
+    Target hitTest(Vec2 position);
+    void pointerBegan(const Pointer& p);
+    void pointerHeld(const Pointer& p, Capture& capture);
+    void pointerEnded(const Pointer& p, Capture& capture);
+    void click(Button& button);
+    void select(GameObject* object);
+    void keys();
+    void moveFocus(int step);
+    void hover();
+    void updateLooks();
+
+    World& world_;
+    InputState& input_;
+    Insets device_{};
+    std::vector<UiNode> nodes_;
+    bool dirty_ = true;
+    std::unordered_map<int64_t, Capture> captures_;
+    Ref<Button> hovered_;
+    Ref<Button> focused_;
+};
+
+}  // namespace pb
