@@ -15,7 +15,7 @@ class GameHost;
 struct Frontend {
     explicit Frontend(GameHost& host);
 
-    // One frame: input already gathered, the UI routes it, then the world steps.
+    // One frame: input already gathered, the UI routes it, the world steps, the cameras follow.
     void frame(float realDeltaTime);
 
     GameHost& host;

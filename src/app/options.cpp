@@ -58,6 +58,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--set", sets, "write the saved setting KEY=VALUE (int or float) before the first scene")
         ->take_all();
     app.add_option("--dump-state", o.dumpState, "write a JSON summary of the game to FILE at the end");
+    app.add_option("--font", o.font, "draw text with this TrueType font instead of DejaVu Sans")
+        ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame to FILE (needs a window)");
     try {
         app.parse(argc, argv);

@@ -27,6 +27,7 @@ struct Options {
     std::vector<SettingOverride> settings;
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;
+    std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
 };
 
 struct ParsedOptions {

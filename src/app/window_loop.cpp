@@ -85,6 +85,7 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
     world.provide<SpriteLibrary>(&sprites);
     RenderPass pass(world);
     renderer_->setKeepLastFrame(!options.screenshot.empty());
+    if (!options.font.empty()) renderer_->setFontPath(options.font);
     updateDisplay(frontend);
 
     uint64_t last = SDL_GetPerformanceCounter();

@@ -148,7 +148,7 @@ void Canvas::drawShadow(const FramePose& pose, std::vector<Premultiplied>& out) 
     const Affine toShape = toCanvas.inverse();
     const float feather = shape.radius.y * 1.2f / unit_;
     Color c = colour("shadow");
-    c.a *= s.alpha * pose.alpha;
+    c.a *= s.alpha;
     int x0, y0, x1, y1;
     pixelBounds(shape, toCanvas, shape.radius.y * 0.6f, x0, y0, x1, y1);
     for (int y = y0; y <= y1; ++y)
@@ -218,15 +218,15 @@ RgbaImage Canvas::draw(const FramePose& pose) {
     const Color outline = recipe_.outline ? colour(recipe_.outline->colour) : Color{};
     Color glow = recipe_.glow ? colour(recipe_.glow->colour) : Color{};
     if (recipe_.glow) glow.a *= std::clamp(recipe_.glow->alpha * pose.glow, 0.0f, 1.0f);
-    const Color white{1, 1, 1, 1};
     for (size_t i = 0; i < count; ++i) {
         Premultiplied body;
         if (recipe_.outline) over(body, premultiply(outline, coverage(nearest[i] - outlinePixels, 1)));
         over(body, figure[i]);
         if (pose.flash > 0) {
-            body.r += (body.a * white.r - body.r) * pose.flash;
-            body.g += (body.a * white.g - body.g) * pose.flash;
-            body.b += (body.a * white.b - body.b) * pose.flash;
+            // Towards white of the same coverage (premultiplied white is the alpha itself).
+            body.r += (body.a - body.r) * pose.flash;
+            body.g += (body.a - body.g) * pose.flash;
+            body.b += (body.a - body.b) * pose.flash;
         }
         Premultiplied& out = ground[i];
         if (recipe_.glow && nearest[i] > 0 && nearest[i] < glowPixels) {

@@ -5,189 +5,36 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/render/sprite_recipe_fields.h"
+#include "engine/render/sprite_layer_reader.h"
 #include "engine/scene/value_reader.h"
 
 namespace pb {
 
 namespace {
 
-enum class Range { Any, Positive, NonNegative, Unit };
+using Range = RecipeFields::Range;
 
-std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
-
-class RecipeReader {
+class RecipeReader : RecipeFields {
 public:
     RecipeReader(const JsonDocument& doc, ErrorList& errors, const RecipeLimits& limits, std::string file)
-        : doc_(doc), errors_(errors), limits_(limits), file_(std::move(file)) {}
+        : RecipeFields(doc, errors), doc_(doc), limits_(limits), file_(std::move(file)) {}
 
     void read(SpriteRecipe& recipe);
 
 private:
-    void error(const Json& at, const std::string& label, std::string message) {
-        errors_.add(doc_.line(at), label, std::move(message));
-    }
-    void checkKeys(const Json& object, std::initializer_list<std::string_view> known,
-                   const std::string& label);
-    bool isObject(const Json& value, const std::string& label, const char* what);
-
-    bool number(const Json& object, const char* key, float& out, const std::string& label,
-                Range range = Range::Any);
-    bool integer(const Json& object, const char* key, int& out, const std::string& label, int min, int max);
-    bool vector(const Json& object, const char* key, Vec2& out, const std::string& label,
-                Range range = Range::Any);
-    // A number for both axes or [x, y].
-    bool numberOrPair(const Json& object, const char* key, Vec2& out, const std::string& label, Range range);
-    bool flag(const Json& object, const char* key, bool& out, const std::string& label);
-    bool text(const Json& object, const char* key, std::string& out, const std::string& label);
-    bool names(const Json& object, const char* key, std::vector<std::string>& out, const std::string& label);
-
     void readColours(const Json& colours, SpriteRecipe& recipe);
     void readShadow(const Json& value, SpriteRecipe& recipe);
     void readOutline(const Json& value, SpriteRecipe& recipe);
     void readGlow(const Json& value, SpriteRecipe& recipe);
-    void readLayers(const Json& list, std::vector<RecipeLayer>& out, const char* key);
-    void readLayer(const Json& layer, const std::string& label, std::vector<RecipeLayer>& out);
     void readStates(const Json& states, SpriteRecipe& recipe);
     std::optional<RecipeState> readState(const std::string& name, const Json& value);
     std::optional<FramePose> readFrame(const Json& frame, const std::string& label);
 
     const JsonDocument& doc_;
-    ErrorList& errors_;
     const RecipeLimits& limits_;
     std::string file_;
 };
-
-void RecipeReader::checkKeys(const Json& object, std::initializer_list<std::string_view> known,
-                             const std::string& label) {
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(known.begin(), known.end(), key) != known.end()) continue;
-        std::string list;
-        for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        error(value, label, "unknown key " + inQuotes(key) + " (known: " + list + ")");
-    }
-}
-
-bool RecipeReader::isObject(const Json& value, const std::string& label, const char* what) {
-    if (value.is_object()) return true;
-    error(value, label, std::string("expected ") + what + ", got " + describeJson(value));
-    return false;
-}
-
-bool inRange(float x, Range range, std::string& problem) {
-    switch (range) {
-        case Range::Any:
-            return true;
-        case Range::Positive:
-            if (x > 0) return true;
-            problem = "must be above 0";
-            return false;
-        case Range::NonNegative:
-            if (x >= 0) return true;
-            problem = "may not be below 0";
-            return false;
-        case Range::Unit:
-            if (x >= 0 && x <= 1) return true;
-            problem = "must be from 0 to 1";
-            return false;
-    }
-    return true;
-}
-
-bool RecipeReader::number(const Json& object, const char* key, float& out, const std::string& label,
-                          Range range) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    std::string problem;
-    auto x = readFloat(*it, problem);
-    if (x && inRange(*x, range, problem)) {
-        out = *x;
-        return true;
-    }
-    error(*it, label, inQuotes(key) + ": " + problem);
-    return false;
-}
-
-bool RecipeReader::integer(const Json& object, const char* key, int& out, const std::string& label, int min,
-                           int max) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    std::string problem;
-    auto x = readInt(*it, problem);
-    if (x && (*x < min || *x > max))
-        problem = "must be from " + std::to_string(min) + " to " + std::to_string(max);
-    if (x && problem.empty()) {
-        out = *x;
-        return true;
-    }
-    error(*it, label, inQuotes(key) + ": " + problem);
-    return false;
-}
-
-bool RecipeReader::vector(const Json& object, const char* key, Vec2& out, const std::string& label,
-                          Range range) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    std::string problem;
-    auto v = readVec2(*it, problem);
-    if (v && inRange(v->x, range, problem) && inRange(v->y, range, problem)) {
-        out = *v;
-        return true;
-    }
-    error(*it, label, inQuotes(key) + ": " + problem);
-    return false;
-}
-
-bool RecipeReader::numberOrPair(const Json& object, const char* key, Vec2& out, const std::string& label,
-                                Range range) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    if (it->is_number()) {
-        float x = 0;
-        if (!number(object, key, x, label, range)) return false;
-        out = {x, x};
-        return true;
-    }
-    return vector(object, key, out, label, range);
-}
-
-bool RecipeReader::flag(const Json& object, const char* key, bool& out, const std::string& label) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    std::string problem;
-    if (auto b = readBool(*it, problem)) {
-        out = *b;
-        return true;
-    }
-    error(*it, label, inQuotes(key) + ": " + problem);
-    return false;
-}
-
-bool RecipeReader::text(const Json& object, const char* key, std::string& out, const std::string& label) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    if (it->is_string() && !it->get_ref<const std::string&>().empty()) {
-        out = it->get<std::string>();
-        return true;
-    }
-    error(*it, label, inQuotes(key) + ": expected a name, got " + describeJson(*it));
-    return false;
-}
-
-bool RecipeReader::names(const Json& object, const char* key, std::vector<std::string>& out,
-                         const std::string& label) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    bool ok =
-        it->is_array() && std::all_of(it->begin(), it->end(), [](const Json& j) { return j.is_string(); });
-    if (!ok) {
-        error(*it, label, inQuotes(key) + ": expected a list of part names, got " + describeJson(*it));
-        return false;
-    }
-    out = it->get<std::vector<std::string>>();
-    return true;
-}
 
 void RecipeReader::read(SpriteRecipe& recipe) {
     const Json& root = doc_.root();
@@ -213,9 +60,10 @@ void RecipeReader::read(SpriteRecipe& recipe) {
     if (auto it = root.find("glow"); it != root.end()) readGlow(*it, recipe);
     if (auto it = root.find("layers"); it != root.end()) {
         recipe.layers.clear();
-        readLayers(*it, recipe.layers, "layers");
+        readLayers(*this, *it, "layers", file_, limits_, recipe.layers);
     }
-    if (auto it = root.find("addLayers"); it != root.end()) readLayers(*it, recipe.layers, "addLayers");
+    if (auto it = root.find("addLayers"); it != root.end())
+        readLayers(*this, *it, "addLayers", file_, limits_, recipe.layers);
     if (recipe.layers.size() > limits_.maxLayers)
         error(
             root, label,
@@ -286,260 +134,6 @@ void RecipeReader::readGlow(const Json& value, SpriteRecipe& recipe) {
     recipe.glow = glow;
 }
 
-void RecipeReader::readLayers(const Json& list, std::vector<RecipeLayer>& out, const char* key) {
-    if (!list.is_array()) {
-        error(list, inQuotes(key), "expected a list of layers, got " + describeJson(list));
-        return;
-    }
-    for (size_t i = 0; i < list.size(); ++i)
-        readLayer(list[i], std::string(key) + "[" + std::to_string(i) + "]", out);
-}
-
-// Points of a curved, tapering horn from its base centre, bending outwards by `curve`.
-std::vector<Vec2> hornPoints(Vec2 base, float length, float width, float curve, float tilt) {
-    constexpr int kSteps = 6;
-    std::vector<Vec2> left, right;
-    for (int k = 0; k <= kSteps; ++k) {
-        float s = float(k) / kSteps;
-        Vec2 centre = base + rotate({curve * s * s, length * s}, tilt);
-        Vec2 tangent = rotate({2 * curve * s, length}, tilt).normalized();
-        Vec2 normal{-tangent.y, tangent.x};
-        float half = width / 2 * (1 - s);
-        left.push_back(centre + normal * half);
-        right.push_back(centre - normal * half);
-    }
-    right.pop_back();  // the tip is shared
-    std::vector<Vec2> points(left.begin(), left.end());
-    points.insert(points.end(), right.rbegin(), right.rend());
-    return points;
-}
-
-void RecipeReader::readLayer(const Json& layer, const std::string& label, std::vector<RecipeLayer>& out) {
-    if (!isObject(layer, label, "a layer object")) return;
-    std::string shape;
-    if (!text(layer, "shape", shape, label)) {
-        if (!layer.contains("shape")) error(layer, label, "a layer needs a \"shape\"");
-        return;
-    }
-    RecipeLayer base;
-    base.file = file_;
-    base.line = doc_.line(layer);
-    base.fill = "body";
-    RecipeShape& s = base.shape;
-    vector(layer, "at", s.at, label);
-    number(layer, "rotate", s.rotation, label);
-    numberOrPair(layer, "scale", s.scale, label, Range::Positive);
-    text(layer, "fill", base.fill, label);
-    text(layer, "gradient", base.gradient, label);
-    text(layer, "outline", base.outline, label);
-    if (!base.outline.empty()) base.outlineWidth = 0.03f;
-    number(layer, "outlineWidth", base.outlineWidth, label, Range::NonNegative);
-    number(layer, "alpha", base.alpha, label, Range::Unit);
-    number(layer, "soft", base.soft, label, Range::NonNegative);
-    text(layer, "part", base.part, label);
-    flag(layer, "hidden", base.hidden, label);
-    if (auto it = layer.find("cut"); it != layer.end() && isObject(*it, label + " \"cut\"", "an object")) {
-        checkKeys(*it, {"normal", "offset"}, label + " \"cut\"");
-        Vec2 normal{0, 1};
-        float offset = 0;
-        vector(*it, "normal", normal, label + " \"cut\"");
-        number(*it, "offset", offset, label + " \"cut\"");
-        if (normal.length() < 1e-4f)
-            error(*it, label, "\"cut\": the normal may not be [0, 0]");
-        else
-            s.cut = std::make_pair(normal.normalized(), offset);
-    }
-    const std::initializer_list<std::string_view> common = {
-        "shape",        "at",    "rotate", "scale", "fill",   "gradient", "outline",
-        "outlineWidth", "alpha", "soft",   "part",  "hidden", "cut"};
-    auto known = [&](std::initializer_list<std::string_view> own) {
-        std::vector<std::string_view> all(common);
-        all.insert(all.end(), own);
-        for (const auto& [key, value] : layer.items())
-            if (std::find(all.begin(), all.end(), key) == all.end())
-                error(value, label, "unknown key " + inQuotes(key) + " for a " + shape);
-    };
-    auto need = [&](const char* key) {
-        if (layer.contains(key)) return true;
-        error(layer, label, "a " + shape + " needs " + inQuotes(key));
-        return false;
-    };
-    const int maxCount = limits_.maxShapeCount;
-
-    if (shape == "circle") {
-        known({"radius"});
-        s.kind = RecipeShape::Kind::Circle;
-        if (need("radius") && number(layer, "radius", s.radius.x, label, Range::Positive))
-            out.push_back(base);
-    } else if (shape == "ellipse") {
-        known({"radius"});
-        s.kind = RecipeShape::Kind::Ellipse;
-        if (need("radius") && numberOrPair(layer, "radius", s.radius, label, Range::Positive))
-            out.push_back(base);
-    } else if (shape == "rect") {
-        known({"size", "corner"});
-        s.kind = RecipeShape::Kind::Box;
-        Vec2 size;
-        if (!need("size") || !vector(layer, "size", size, label, Range::Positive)) return;
-        s.radius = size / 2;
-        number(layer, "corner", s.corner, label, Range::NonNegative);
-        s.corner = std::min({s.corner, s.radius.x, s.radius.y});
-        out.push_back(base);
-    } else if (shape == "polygon") {
-        known({"points"});
-        s.kind = RecipeShape::Kind::Polygon;
-        if (!need("points")) return;
-        const Json& points = layer["points"];
-        if (!points.is_array() || points.size() < 3 || points.size() > limits_.maxPoints) {
-            error(points, label,
-                  "\"points\": expected a list of 3 to " + std::to_string(limits_.maxPoints) +
-                      " points [x, y], got " + describeJson(points));
-            return;
-        }
-        for (const Json& p : points) {
-            std::string problem;
-            auto v = readVec2(p, problem);
-            if (!v) {
-                error(p, label, "\"points\": " + problem);
-                return;
-            }
-            s.points.push_back(*v);
-        }
-        out.push_back(base);
-    } else if (shape == "star") {
-        known({"points", "radius", "inner", "spin"});
-        int count = 5;
-        float radius = 0, inner = 0, spin = 0;
-        integer(layer, "points", count, label, 2, maxCount);
-        if (!need("radius") || !number(layer, "radius", radius, label, Range::Positive)) return;
-        inner = radius * 0.5f;
-        number(layer, "inner", inner, label, Range::Positive);
-        number(layer, "spin", spin, label);
-        s.kind = RecipeShape::Kind::Polygon;
-        for (int k = 0; k < count * 2; ++k) {
-            float r = k % 2 == 0 ? radius : inner;
-            s.points.push_back(rotate({0, r}, spin + float(k) * 180.0f / float(count)));
-        }
-        out.push_back(base);
-    } else if (shape == "ring") {
-        known({"radius", "width", "arc"});
-        s.kind = RecipeShape::Kind::Ring;
-        if (!need("radius") || !number(layer, "radius", s.radius.x, label, Range::Positive)) return;
-        s.width = s.radius.x * 0.2f;
-        number(layer, "width", s.width, label, Range::Positive);
-        if (Vec2 arc; vector(layer, "arc", arc, label)) {
-            if (arc.y <= arc.x) {
-                error(layer["arc"], label, "\"arc\": the end must come after the start");
-                return;
-            }
-            s.arcFrom = arc.x;
-            s.arcTo = arc.y;
-        }
-        out.push_back(base);
-    } else if (shape == "line") {
-        known({"from", "to", "width"});
-        s.kind = RecipeShape::Kind::Capsule;
-        Vec2 from, to;
-        if (!need("from") || !need("to") || !vector(layer, "from", from, label) ||
-            !vector(layer, "to", to, label))
-            return;
-        s.width = 0.06f;
-        number(layer, "width", s.width, label, Range::Positive);
-        s.points = {from, to};
-        out.push_back(base);
-    } else if (shape == "horns") {
-        known({"spread", "length", "width", "curve", "count", "fan"});
-        int count = 2;
-        float spread = 0.2f, length = 0.25f, width = 0.12f, curve = 0.08f, fan = 15;
-        integer(layer, "count", count, label, 1, maxCount);
-        number(layer, "spread", spread, label, Range::NonNegative);
-        number(layer, "length", length, label, Range::Positive);
-        number(layer, "width", width, label, Range::Positive);
-        number(layer, "curve", curve, label);
-        number(layer, "fan", fan, label);
-        s.kind = RecipeShape::Kind::Polygon;
-        for (int i = 0; i < count; ++i) {
-            float t = count == 1 ? 0 : 2 * float(i) / float(count - 1) - 1;
-            float side = t < 0 ? -1.0f : 1.0f;
-            RecipeLayer horn = base;
-            horn.shape.points =
-                hornPoints({t * spread, 0}, length, width, side * curve * std::abs(t), -t * fan);
-            out.push_back(horn);
-        }
-    } else if (shape == "eyes") {
-        known({"spacing", "radius", "pupil", "pupilRadius", "look", "count", "angry", "shine"});
-        int count = 2;
-        float spacing = 0.2f, angry = 0, pupilRadius = -1;
-        Vec2 radius{0.07f, 0.07f}, look{};
-        bool shine = true;
-        std::string pupil = "pupil";
-        integer(layer, "count", count, label, 1, maxCount);
-        number(layer, "spacing", spacing, label, Range::NonNegative);
-        numberOrPair(layer, "radius", radius, label, Range::Positive);
-        text(layer, "pupil", pupil, label);
-        number(layer, "pupilRadius", pupilRadius, label, Range::NonNegative);
-        vector(layer, "look", look, label);
-        number(layer, "angry", angry, label);
-        flag(layer, "shine", shine, label);
-        if (pupilRadius < 0) pupilRadius = std::min(radius.x, radius.y) * 0.55f;
-        if (!layer.contains("fill")) base.fill = "eyeWhite";
-        s.kind = RecipeShape::Kind::Ellipse;
-        for (int i = 0; i < count; ++i) {
-            float x = (float(i) - float(count - 1) / 2) * spacing;
-            RecipeLayer eye = base;
-            eye.shape.at = s.at + Vec2{x, 0};
-            eye.shape.radius = radius;
-            if (angry != 0) {
-                // The lid slopes down towards the middle of the face.
-                float slope = count == 1 ? 0 : (x < 0 ? -angry : angry);
-                eye.shape.cut = std::make_pair(rotate({0, 1}, slope), radius.y * 0.35f);
-            }
-            out.push_back(eye);
-            if (pupilRadius <= 0) continue;
-            RecipeLayer p = eye;
-            p.fill = pupil;
-            p.gradient.clear();
-            p.outline.clear();
-            p.outlineWidth = 0;
-            p.shape.kind = RecipeShape::Kind::Circle;
-            p.shape.at = eye.shape.at + look;
-            p.shape.radius = {pupilRadius, pupilRadius};
-            if (p.shape.cut)
-                p.shape.cut->second -= look.x * p.shape.cut->first.x + look.y * p.shape.cut->first.y;
-            out.push_back(p);
-            if (!shine) continue;
-            RecipeLayer glint = p;
-            glint.fill = "#ffffff";
-            glint.shape.at = p.shape.at + Vec2{-0.35f, 0.35f} * pupilRadius;
-            glint.shape.radius = Vec2{1, 1} * (pupilRadius * 0.32f);
-            glint.shape.cut.reset();
-            out.push_back(glint);
-        }
-    } else if (shape == "burst") {
-        known({"count", "radius", "dot", "spin"});
-        int count = 8;
-        float radius = 0.3f, dot = 0.06f, spin = 0;
-        integer(layer, "count", count, label, 1, maxCount);
-        number(layer, "radius", radius, label, Range::NonNegative);
-        number(layer, "dot", dot, label, Range::Positive);
-        number(layer, "spin", spin, label);
-        s.kind = RecipeShape::Kind::Circle;
-        for (int k = 0; k < count; ++k) {
-            RecipeLayer d = base;
-            // Every other dot is smaller and a little further out, so the burst does not look stamped.
-            float r = k % 2 == 0 ? dot : dot * 0.7f;
-            float distance = k % 2 == 0 ? radius : radius * 1.12f;
-            d.shape.at = s.at + rotate({distance, 0}, spin + float(k) * 360.0f / float(count));
-            d.shape.radius = {r, r};
-            out.push_back(d);
-        }
-    } else {
-        error(layer["shape"], label,
-              "unknown shape " + inQuotes(shape) +
-                  " (known: circle, ellipse, rect, polygon, star, ring, line, horns, eyes, burst)");
-    }
-}
-
 void RecipeReader::readStates(const Json& states, SpriteRecipe& recipe) {
     if (!isObject(states, "\"states\"", "an object of animation states")) return;
     for (const auto& [name, value] : states.items()) {
@@ -591,7 +185,7 @@ std::optional<RecipeState> RecipeReader::readState(const std::string& name, cons
 
 std::optional<FramePose> RecipeReader::readFrame(const Json& frame, const std::string& label) {
     if (!isObject(frame, label, "a frame object")) return std::nullopt;
-    const size_t before = errors_.size();
+    const size_t before = errorCount();
     checkKeys(frame,
               {"bob", "offset", "recoil", "squash", "rotate", "pivot", "scale", "flash", "alpha", "glow",
                "parts", "show", "hide"},
@@ -627,7 +221,7 @@ std::optional<FramePose> RecipeReader::readFrame(const Json& frame, const std::s
         }
     }
     if (std::abs(pose.squash) >= 0.9f) error(frame, label, "\"squash\" must be between -0.9 and 0.9");
-    if (errors_.size() != before) return std::nullopt;
+    if (errorCount() != before) return std::nullopt;
     return pose;
 }
 
