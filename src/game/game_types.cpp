@@ -24,6 +24,7 @@ void registerGameTypes() {
     r.add<Orbiter>("Orbiter");
     r.add<JoystickWalker>("JoystickWalker");
     r.add<ShowcaseDirector>("ShowcaseDirector");
+    r.add<SceneLink>("SceneLink");
 
     r.add<enemyHealthbar>("enemyHealthbar");
     r.add<enemydamage>("enemydamage");

@@ -5,6 +5,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
 #include "game/services/camera_shake.h"
 
 namespace pb {
@@ -61,6 +62,16 @@ void ShowcaseDirector::Shake() { shakeCamera(3, 0.3f); }
 void ShowcaseDirector::Press() {
     ++presses;
     if (Text* c = counter.get()) c->setText("Presses: " + intText(presses));
+}
+
+}  // namespace pb
+
+namespace pb {
+
+void SceneLink::describe(TypeBuilder<SceneLink>& t) { t.operation("Open", &SceneLink::Open); }
+
+void SceneLink::Open(const std::string& scene) {
+    if (SceneManager* scenes = world().service<SceneManager>()) scenes->LoadScene(scene);
 }
 
 }  // namespace pb

@@ -52,3 +52,14 @@ public:
 };
 
 }  // namespace pb
+
+namespace pb {
+
+// A menu button's way to another scene by name, at the end of the frame.
+class SceneLink : public Behaviour {
+public:
+    void Open(const std::string& scene);
+    static void describe(TypeBuilder<SceneLink>& t);
+};
+
+}  // namespace pb

@@ -1,0 +1,29 @@
+// The game's own scenes, loaded from content/ as the executable loads them.
+#include <gtest/gtest.h>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/game_host.h"
+#include "engine/ui/button.h"
+#include "game/game_types.h"
+
+namespace pb {
+namespace {
+
+TEST(ContentScenes, TheMainMenuOpensTheShowcase) {
+    GameHost host({PB_SOURCE_DIR "/content", 1, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
+    ASSERT_TRUE(host.ok());
+    ASSERT_TRUE(host.scenes().loadFirst(0).empty());
+    EXPECT_EQ(host.scenes().activeScene(), "main_menu");
+    host.frame(1.0f / 60);
+    GameObject* showcase = host.world().Find("showcase");
+    ASSERT_NE(showcase, nullptr);
+    ASSERT_TRUE(showcase->GetComponent<Button>()->Click());
+    host.frame(1.0f / 60);
+    EXPECT_EQ(host.scenes().activeScene(), "showcase");
+    for (int i = 0; i < 120; ++i) host.frame(1.0f / 60);
+    EXPECT_NE(host.world().FindWithTag("Player"), nullptr);
+    resetGameStatics();
+}
+
+}  // namespace
+}  // namespace pb
