@@ -203,7 +203,8 @@ void SdlRenderer::endFrame() {
     // has no pixels; the frame before it stays the last one kept.
     if (options_.keepLastFrame && width_ > 0 && height_ > 0) {
         lastFrame_.resize(size_t(width_) * size_t(height_) * 3);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, lastFrame_.data(), width_ * 3) == 0) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, lastFrame_.data(), width_ * 3) ==
+            0) {
             lastWidth_ = width_;
             lastHeight_ = height_;
         } else {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite_recipe_fields.h"
 #include "engine/render/sprite_recipe.h"
+#include "engine/render/sprite_recipe_fields.h"
 #include "engine/render/sprite_recipe_reader.h"
 
 namespace pb {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/render/sprite_recipe_fields.h"
 #include "engine/render/sprite_layer_reader.h"
+#include "engine/render/sprite_recipe_fields.h"
 #include "engine/scene/value_reader.h"
 
 namespace pb {
