@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
     auto shot = dir / "shot.png";
-    std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
+    std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
                           " --scene showcase --frames 120 --data-dir " +
                           dir.string() + " --screenshot " + shot.string() + " >" + (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
