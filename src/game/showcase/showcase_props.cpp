@@ -47,8 +47,13 @@ void ShowcaseDirector::describe(TypeBuilder<ShowcaseDirector>& t) {
     t.field("slider", &ShowcaseDirector::slider)
         .field("fill", &ShowcaseDirector::fill)
         .field("counter", &ShowcaseDirector::counter)
+        .field("shakeEvery", &ShowcaseDirector::shakeEvery)
         .operation("Shake", &ShowcaseDirector::Shake)
         .operation("Press", &ShowcaseDirector::Press);
+}
+
+void ShowcaseDirector::Start() {
+    if (shakeEvery > 0) InvokeRepeating("Shake", 1.5f, shakeEvery);
 }
 
 void ShowcaseDirector::Update() {

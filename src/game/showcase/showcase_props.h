@@ -44,7 +44,9 @@ public:
     Ref<Image> fill;
     Ref<Text> counter;
     int presses = 0;
+    float shakeEvery = 4;  // seconds between the scene's own shakes; 0 for none
 
+    void Start() override;
     void Update() override;
     void Shake();
     void Press();
