@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "app/frontend.h"
+#include "engine/frontend.h"
 #include "app/state_dump.h"
 #include "app/window_loop.h"
 #include "engine/audio/headless_audio.h"

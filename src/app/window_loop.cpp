@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/frontend.h"
+#include "engine/frontend.h"
 #include "engine/audio/mixer_audio.h"
 #include "engine/game_host.h"
 #include "engine/render/render_pass.h"

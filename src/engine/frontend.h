@@ -15,7 +15,9 @@ class GameHost;
 struct Frontend {
     explicit Frontend(GameHost& host);
 
-    // One frame: input already gathered, the UI routes it, the world steps, the cameras follow.
+    // One frame: input already gathered, the UI routes it, a back action (Escape, Android back,
+    // the gamepad's B) goes to every behaviour with an "OnBack" operation, the world steps, the
+    // cameras follow.
     void frame(float realDeltaTime);
 
     GameHost& host;
