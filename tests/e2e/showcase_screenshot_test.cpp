@@ -53,7 +53,11 @@ TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
     std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
                           " --scene showcase --frames 120 --data-dir " +
                           dir.string() + " --screenshot " + shot.string() + " >" + (dir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
+    // xvfb-run -a can lose the race for a display number to another test starting a server at the
+    // same moment; a second try gets the next free one.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) status = std::system(command.c_str());
+    ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
     image = IMG_Load(shot.string().c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     ASSERT_EQ(image->w, 1280);
