@@ -8,7 +8,12 @@
 #include "game/combat/projectiles.h"
 #include "game/combat/simple_receivers.h"
 #include "game/combat/slider_receivers.h"
+#include "game/allies/allies_types.h"
+#include "game/economy/economy_types.h"
 #include "game/economy/shop_manager.h"
+#include "game/enemies/enemies_types.h"
+#include "game/level/level_types.h"
+#include "game/player/player_types.h"
 #include "game/services/camera_shake.h"
 #include "game/showcase/showcase_props.h"
 #include "game/services/sound_manager_script.h"
@@ -43,6 +48,12 @@ void registerGameTypes() {
     r.add<clowngun1>("clowngun1");
     r.add<chainSaw>("chainSaw");
     r.add<mygassyBullet>("mygassyBullet");
+
+    registerPlayerTypes(r);
+    registerEnemyTypes(r);
+    registerAllyTypes(r);
+    registerLevelTypes(r);
+    registerEconomyTypes(r);
 }
 
 void resetGameStatics() {
@@ -50,6 +61,11 @@ void resetGameStatics() {
     cameraShake::resetStatics();
     shopManager::resetStatics();
     powerpckCounter::resetStatics();
+    resetPlayerStatics();
+    resetEnemyStatics();
+    resetAllyStatics();
+    resetLevelStatics();
+    resetEconomyStatics();
 }
 
 }  // namespace pb

@@ -1,0 +1,11 @@
+#include "game/level/level_types.h"
+
+#include "engine/core/registry.h"
+
+namespace pb {
+
+void registerLevelTypes(TypeRegistry&) {}
+
+void resetLevelStatics() {}
+
+}  // namespace pb
