@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -264,6 +266,36 @@ TEST_F(WorldFrameTest, ChildTransformsFollowTheirParent) {
     EXPECT_NEAR(child.position().x, 9, 1e-5);
     child.setPosition({0, 0});
     EXPECT_NEAR(child.localPosition().x, 10, 1e-5);
+}
+
+TEST(Transform, AMuzzleUnderAFlippedParentStillPointsAhead) {
+    World world;
+    GameObject& player = world.CreateObject("player");
+    GameObject& muzzle = world.CreateObject("muzzle");
+    muzzle.SetParent(&player);
+    muzzle.setLocalPosition({0.6f, 0});
+    muzzle.setLocalRotation(-90);  // up points ahead (+x) while the player faces right
+    EXPECT_NEAR(muzzle.up().x, 1, 1e-5);
+    struct Case {
+        Vec2 scale;
+        float playerRotation;
+        Vec2 up;
+    };
+    const Case cases[] = {
+        {{-1, 1}, 0, {-1, 0}},   // faces left: shoots left
+        {{1, -1}, 0, {1, 0}},    // upside down: still ahead
+        {{-1, -1}, 0, {-1, 0}},  // both axes: a half turn
+        {{-1, 1}, 90, {0, -1}},  // faces left while turned a quarter
+    };
+    for (const Case& c : cases) {
+        player.setLocalScale(c.scale);
+        player.setRotation(c.playerRotation);
+        EXPECT_NEAR(muzzle.up().x, c.up.x, 1e-5) << c.scale.x << "," << c.scale.y << " " << c.playerRotation;
+        EXPECT_NEAR(muzzle.up().y, c.up.y, 1e-5) << c.scale.x << "," << c.scale.y << " " << c.playerRotation;
+        // Setting the world rotation it has keeps the local turn it was given.
+        muzzle.setRotation(muzzle.rotation());
+        EXPECT_NEAR(std::remainder(muzzle.localRotation() + 90, 360.0f), 0, 1e-3);
+    }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(RenderPassTest, SpritesGoBackToFrontByOrderThenCreationAndScaleDecidesSiz
     EXPECT_EQ(drawn[0].size, (Vec2{1, 2}));
     EXPECT_EQ(drawn[1].size, (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(drawn[2].size, (Vec2{-2, 2}));  // the parent's negative x scale flips it
-    EXPECT_FLOAT_EQ(drawn[2].rotation, 30);
+    EXPECT_FLOAT_EQ(drawn[2].rotation, -30);  // and under the mirror its turn runs the other way
     EXPECT_EQ(drawn[4].size, (Vec2{-1, 2}));  // flipX
     EXPECT_EQ(drawn[3].texture, 1u);
 }

@@ -73,10 +73,27 @@ Vec2 GameObject::lossyScale() const {
     return s;
 }
 
+namespace {
+// A parent's scale turns its children's axes with it: flipped on one axis (a character turned to
+// face left), a child's turn runs the other way round, so a muzzle pointing ahead still points
+// ahead; a negative y scale adds a half turn.
+bool mirrors(const GameObject* parent) {
+    Vec2 s = parent->lossyScale();
+    return (s.x < 0) != (s.y < 0);
+}
+
+float scaleTurn(const GameObject* parent) { return parent->lossyScale().y < 0 ? 180.0f : 0.0f; }
+
+float localRotationFor(const GameObject* parent, float worldDegrees) {
+    if (!parent) return worldDegrees;
+    float turn = worldDegrees - parent->rotation() - scaleTurn(parent);
+    return mirrors(parent) ? -turn : turn;
+}
+}  // namespace
+
 float GameObject::rotation() const {
-    float r = localRotation_;
-    for (const GameObject* p = parent_; p; p = p->parent_) r += p->localRotation_;
-    return r;
+    if (!parent_) return localRotation_;
+    return parent_->rotation() + scaleTurn(parent_) + (mirrors(parent_) ? -localRotation_ : localRotation_);
 }
 
 Vec2 GameObject::position() const {
@@ -96,13 +113,11 @@ Vec2 toLocal(const GameObject* parent, Vec2 world) {
 
 void GameObject::setPosition(Vec2 worldPosition) { setLocalPosition(toLocal(parent_, worldPosition)); }
 
-void GameObject::setRotation(float worldDegrees) {
-    setLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
-}
+void GameObject::setRotation(float worldDegrees) { setLocalRotation(localRotationFor(parent_, worldDegrees)); }
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
     localPosition_ = toLocal(parent_, worldPosition);
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    localRotation_ = localRotationFor(parent_, worldDegrees);
     for (GameObject* child : children_)
         if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
 }
@@ -118,7 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) {
         localPosition_ = toLocal(parent_, worldPos);
-        localRotation_ = parent_ ? worldRot - parent_->rotation() : worldRot;
+        localRotation_ = localRotationFor(parent_, worldRot);
     }
     notifyTransformSet();
     refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
