@@ -12,7 +12,9 @@
 #include "engine/core/log.h"
 #include "engine/game_host.h"
 #include "engine/platform/data_folder.h"
+#include "game/economy/game_services.h"
 #include "game/game_types.h"
+#include "game/pilot/pilot.h"
 
 namespace pb {
 
@@ -95,6 +97,7 @@ int runGame(const Options& options) {
         return 1;
     }
     applySettings(host, options.settings);
+    GameServices services = installGameServices(host);
 
     int index = resolveScene(host.scenes().buildList(), options.scene);
     if (index < 0) return options.scene ? 2 : 1;
@@ -105,14 +108,15 @@ int runGame(const Options& options) {
     }
 
     Frontend frontend(host);
+    Pilot pilot(options.seed);
+    if (options.autoplay) frontend.driver = &pilot;
     bool shot = true;
     if (window) {
         shot = window->run(frontend, options, hostOptions.content);
     } else {
         // Headless frames have a fixed length, so a run is the same every time from its seed.
-        constexpr float kHeadlessFrame = 1.0f / 60;
         while (!runBoundReached(options, host.world()) && !host.application().quitRequested())
-            frontend.frame(kHeadlessFrame);
+            frontend.frame(kFixedFrame);
     }
     bool dumped = options.dumpState.empty() || writeStateDump(host, options.dumpState);
     host.shutdown();

@@ -46,6 +46,10 @@ ParsedOptions parseOptions(int argc, char** argv) {
     std::string scene;
     std::vector<std::string> sets;
     app.add_flag("--headless", o.headless, "run without a window or sound device");
+    app.add_flag("--autoplay", o.autoplay, "let the built-in pilot play, through the player's own inputs");
+    app.add_flag("--fixed-step", o.fixedStep,
+                 "in a window, advance the game 1/60 s per frame whatever the clock says, so the run "
+                 "plays out exactly as it does headless");
     auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
     auto* secondsOpt =
         app.add_option("--seconds", seconds, "stop after S seconds of game time")->check(CLI::PositiveNumber);

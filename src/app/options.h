@@ -15,8 +15,13 @@ struct SettingOverride {
     std::variant<int, float> value;
 };
 
+// The length of a frame of game time when the clock does not decide it (headless, --fixed-step).
+inline constexpr float kFixedFrame = 1.0f / 60;
+
 struct Options {
     bool headless = false;
+    bool autoplay = false;  // the built-in pilot plays
+    bool fixedStep = false;  // window frames advance the game 1/60 s each, as headless ones do
     std::optional<uint64_t> frames;
     std::optional<double> seconds;  // game seconds
     std::optional<std::string> scene;  // a name or a build index, as given

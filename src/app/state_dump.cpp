@@ -17,12 +17,13 @@ nlohmann::ordered_json playerHealth(World& world) {
     if (!player) return nullptr;
     const ComponentTypeInfo* type = TypeRegistry::instance().find("bar");
     Component* bar = type ? player->GetComponent(type->id) : nullptr;
-    const FieldInfo* health = type ? type->findField("health") : nullptr;
+    const FieldInfo* health = type ? type->findField("currentHealth") : nullptr;
     if (!bar || !health) return nullptr;
     FieldValue v = health->get(*bar);
     nlohmann::ordered_json out;
     if (auto* i = std::get_if<int>(&v.value)) out["health"] = *i;
     if (auto* f = std::get_if<float>(&v.value)) out["health"] = *f;
+    out["position"] = {player->position().x, player->position().y};
     return out;
 }
 }  // namespace

@@ -103,7 +103,7 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
             SDL_Delay(50);
             continue;
         }
-        frontend.frame(elapsed);
+        frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
         CameraView view = pass.cameraView();
         renderer_->beginFrame(view);
         pass.drawWorld(*renderer_, view);

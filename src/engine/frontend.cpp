@@ -24,6 +24,7 @@ void deliverBack(World& world) {
 }  // namespace
 
 void Frontend::frame(float realDeltaTime) {
+    if (driver) driver->drive(host.world(), input);
     ui.update();
     if (input.backPressed()) deliverBack(host.world());
     host.frame(realDeltaTime);

@@ -8,6 +8,16 @@
 namespace pb {
 
 class GameHost;
+class World;
+
+// Something that plays through the same inputs a player has (an autopilot, a replay): each frame,
+// before the UI routes the input, it may press keys, move sticks and touch the screen. It may read
+// the world as a player reads the screen, but never change it.
+class InputDriver {
+public:
+    virtual ~InputDriver() = default;
+    virtual void drive(const World& world, InputState& input) = 0;
+};
 
 // What stands between the player and the world in both modes: the input state (fed by SDL events
 // in a window, by synthetic events from tests and the pilot) and the UI that routes it. Headless
@@ -23,6 +33,7 @@ struct Frontend {
     GameHost& host;
     InputState input;
     UiSystem ui;
+    InputDriver* driver = nullptr;
 };
 
 }  // namespace pb

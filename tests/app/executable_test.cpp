@@ -99,7 +99,7 @@ TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
     EXPECT_EQ(d["buildIndex"], 0);
     EXPECT_EQ(d["frame"], 90);
     EXPECT_NEAR(d["time"].get<double>(), 1.5, 1e-4);
-    EXPECT_EQ(d["coins"], 0.0);
+    EXPECT_EQ(d["coins"], 1.5);  // the run starts from the saved balance
     EXPECT_EQ(d["settings"]["levelsUnlocked"], 2);
     EXPECT_EQ(d["settings"]["coins"], 1.5);
     EXPECT_EQ(d["tags"]["Enemy"], 1);

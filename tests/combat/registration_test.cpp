@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "support/registration_check.h"
 
 namespace pb {
 namespace {
 
-struct Registered {
-    const char* name;
-    std::vector<std::string> fields;      // in declared order
-    std::vector<std::string> operations;  // all of them
-};
+using test::kindOf;
+using test::Registered;
 
 const std::vector<std::string> kSliderFields{"maxHealth", "currentHealth", "healthBar", "deathEffect",
                                              "score"};
@@ -40,22 +38,10 @@ const Registered kCombatTypes[] = {
 };
 
 TEST(CombatRegistrationTest, ContentReachesEveryCombatTypeByItsOwnNames) {
-    for (const Registered& r : kCombatTypes) {
-        SCOPED_TRACE(r.name);
-        const ComponentTypeInfo* info = TypeRegistry::instance().find(r.name);
-        ASSERT_NE(info, nullptr);
-        std::vector<std::string> fields, operations;
-        for (const FieldInfo& f : info->fields) fields.push_back(f.name);
-        for (const OperationInfo& o : info->operations) operations.push_back(o.name);
-        EXPECT_EQ(fields, r.fields);
-        EXPECT_EQ(operations, r.operations);
-    }
+    test::expectRegistered(kCombatTypes);
 }
 
 TEST(CombatRegistrationTest, FieldsHaveTheKindsContentWrites) {
-    const auto kindOf = [](const char* type, const char* field) {
-        return TypeRegistry::instance().find(type)->findField(field)->type.kind;
-    };
     EXPECT_EQ(kindOf("enemydamage", "time"), FieldKind::Int);
     EXPECT_EQ(kindOf("enemydamage", "score"), FieldKind::Float);
     EXPECT_EQ(kindOf("enemydamage", "deathEffect"), FieldKind::Template);

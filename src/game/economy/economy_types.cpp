@@ -1,11 +1,16 @@
 #include "game/economy/economy_types.h"
 
 #include "engine/core/registry.h"
+#include "game/economy/shop_manager.h"
 
 namespace pb {
 
-void registerEconomyTypes(TypeRegistry&) {}
+void registerEconomyTypes(TypeRegistry& registry) {
+    registry.add<shopManager>("shopManager");
+}
 
+// The coin balance, this folder's one static so far, is reset by resetGameStatics through
+// shopManager::resetStatics.
 void resetEconomyStatics() {}
 
 }  // namespace pb

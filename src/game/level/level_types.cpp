@@ -1,11 +1,36 @@
 #include "game/level/level_types.h"
 
 #include "engine/core/registry.h"
+#include "game/level/enemy_spawner.h"
+#include "game/level/level_manager.h"
+#include "game/level/level_master_script.h"
+#include "game/level/levelloader.h"
+#include "game/level/monster_spawners.h"
+#include "game/level/quit.h"
+#include "game/level/restart_button.h"
 
 namespace pb {
 
-void registerLevelTypes(TypeRegistry&) {}
+void registerLevelTypes(TypeRegistry& registry) {
+    registry.add<MonsterSpawnerControl>("MonsterSpawnerControl");
+    registry.add<clownSpawner>("clownSpawner");
+    registry.add<healthCspawner>("healthCspawner");
+    registry.add<BossImpSpawner>("BossImpSpawner");
+    registry.add<FinalBossimpSpawner>("FinalBossimpSpawner");
+    registry.add<EnemySpawner>("EnemySpawner");
+    registry.add<levelManager>("levelManager");
+    registry.add<levelMasterScript>("levelMasterScript");
+    registry.add<levelloader>("levelloader");
+    registry.add<restartButton>("restartButton");
+    registry.add<Quit>("Quit");
+}
 
-void resetLevelStatics() {}
+void resetLevelStatics() {
+    MonsterSpawnerControl::resetStatics();
+    clownSpawner::resetStatics();
+    healthCspawner::resetStatics();
+    BossImpSpawner::resetStatics();
+    FinalBossimpSpawner::resetStatics();
+}
 
 }  // namespace pb

@@ -1,0 +1,11 @@
+#include "game/economy/coin_text.h"
+
+#include "engine/core/number_text.h"
+
+namespace pb {
+
+std::string coinText(float coins) {
+    return "$" + floatText(coins);
+}
+
+}  // namespace pb

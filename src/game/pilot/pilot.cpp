@@ -1,0 +1,269 @@
+#include "game/pilot/pilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/ui/image.h"
+#include "game/player/bar.h"
+
+namespace pb {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kThreatTags{"Enemy", "Clown", "bigImp", "bossImp"};
+constexpr std::array<std::string_view, 4> kHostileShots{"enemybullet", "enemySpeedBullet", "alienBullet", "robotbullet"};
+// The ranged guns it rotates through, by their selector keys: default, purple, gassy, speed, white.
+constexpr std::array<std::string_view, 5> kRangedGuns{"1", "2", "4", "6", "7"};
+constexpr std::string_view kChainsaw = "8";
+
+constexpr float kStandOff = 6.0f;      // how far from a target it likes to shoot from
+constexpr float kRowTolerance = 0.7f;  // how far off a target's row a shot still meets it
+constexpr float kShotRange = 11.0f;
+constexpr float kShotWatch = 4.5f;       // how far off it watches a shot coming
+constexpr float kShotClearance = 0.9f;   // how far off a shot's line it wants to be
+constexpr float kPersonalSpace = 2.4f;
+constexpr float kBackOff = 0.4f;  // the share of the push that goes along the row
+constexpr float kPointBlank = 1.5f;
+constexpr float kFleeDistance = 2.0f;  // nearer than this it runs before it fights
+constexpr float kCloseThreat = 4.5f;  // nearer than this, an enemy comes before the bases
+constexpr float kWallMargin = 1.2f;  // how close it lets walls and bases come  // threats closer than this push it away
+constexpr float kHealBelow = 0.6f;      // health fraction under which it goes for a pickup
+constexpr int kFramesPerShot = 6;
+constexpr int kFramesPerSpecial = 40;
+constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reserve
+constexpr uint64_t kFramesPerWeapon = 60 * 15;
+
+template <class Visit>
+void forEachThreat(const World& world, Visit&& visit) {
+    for (std::string_view tag : kThreatTags)
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) visit(*o);
+}
+
+// Every active object carrying the named component, read through the registry so the pilot needs
+// nothing of the component but that it is there.
+template <class Visit>
+void forEachCarrier(const World& world, std::string_view type, Visit&& visit) {
+    const ComponentTypeInfo* info = TypeRegistry::instance().find(std::string(type));
+    if (!info) return;
+    for (Component* c : world.componentsOfType(info->id))
+        if (c->gameObject().activeInHierarchy()) visit(c->gameObject());
+}
+
+// The HUD's mana fill, as the player sees it; 0 when there is no mana bar.
+float manaShown(const World& world) {
+    const ComponentTypeInfo* info = TypeRegistry::instance().find("manaBar");
+    const FieldInfo* field = info ? info->findField("manabar") : nullptr;
+    if (!field) return 0;
+    for (Component* c : world.componentsOfType(info->id)) {
+        FieldValue v = field->get(*c);
+        if (auto* image = std::get_if<Component*>(&v.value); image && *image)
+            return static_cast<Image*>(*image)->fillAmount();
+    }
+    return 0;
+}
+
+// What a player sees as solid: walls and the bases, everything with a static body and a solid
+// shape, as rectangles (walls stand at right angles).
+std::vector<Obstacle> solidObstacles(const World& world) {
+    std::vector<Obstacle> out;
+    for (Collider2D* c : world.FindObjectsOfType<Collider2D>()) {
+        if (c->isTrigger) continue;
+        const GameObject& o = c->gameObject();
+        const Rigidbody2D* body = o.GetComponent<Rigidbody2D>();
+        if (!body || body->bodyType != BodyType::Static) continue;
+        Vec2 scale = o.lossyScale();
+        Vec2 half = c->shape == ColliderShape::Circle
+                        ? Vec2{c->radius, c->radius} * std::max(std::abs(scale.x), std::abs(scale.y))
+                        : Vec2{c->size.x * std::abs(scale.x), c->size.y * std::abs(scale.y)} / 2;
+        float turn = std::fmod(std::abs(o.rotation()), 180.0f);
+        if (turn > 45 && turn < 135) std::swap(half.x, half.y);
+        Vec2 centre = o.position() + c->offset;
+        out.push_back({centre - half, centre + half});
+    }
+    return out;
+}
+
+Vec2 closestPoint(const Obstacle& box, Vec2 p) {
+    return {std::clamp(p.x, box.low.x, box.high.x), std::clamp(p.y, box.low.y, box.high.y)};
+}
+
+float clearance(const std::vector<Obstacle>& obstacles, Vec2 p) {
+    float best = std::numeric_limits<float>::infinity();
+    for (const Obstacle& box : obstacles) best = std::min(best, distance(p, closestPoint(box, p)));
+    return best;
+}
+
+struct Nearest {
+    Vec2 at{};
+    float distance = std::numeric_limits<float>::infinity();
+};
+
+Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me) {
+    Nearest best;
+    for (GameObject* o : objects)
+        if (float d = distance(o->position(), me); d < best.distance) best = {o->position(), d};
+    return best;
+}
+
+}  // namespace
+
+Pilot::Pilot(uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+
+Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) const {
+    if (healthFraction < kHealBelow) {
+        std::vector<GameObject*> pickups;
+        forEachCarrier(world, "powerUp", [&](GameObject& o) { pickups.push_back(&o); });
+        if (!pickups.empty()) {
+            Vec2 pickup = nearestOf(pickups, me).at;
+            return {pickup, pickup, false};
+        }
+    }
+    std::vector<GameObject*> threats;
+    forEachThreat(world, [&](GameObject& o) { threats.push_back(&o); });
+    std::vector<GameObject*> packs = world.FindGameObjectsWithTag("powerPacks");
+    if (threats.empty() && packs.empty()) return {me, me, false};
+    Nearest threat = nearestOf(threats, me);
+    // The bases feed the level, so they come first, unless an enemy is already close.
+    bool fightThreat = !threats.empty() && (packs.empty() || threat.distance < kCloseThreat);
+    Vec2 target = fightThreat ? threat.at : nearestOf(packs, me).at;
+    // Its own side of the target when there is room to stand there, the far side otherwise, and
+    // closer in when a wall leaves no room at the full distance.
+    float side = target.x >= me.x ? 1.0f : -1.0f;
+    for (float reach : {kStandOff, kStandOff * 0.6f})
+        for (float s : {side, -side}) {
+            Vec2 spot{target.x - s * reach, target.y};
+            if (clearance(obstacles_, spot) > kWallMargin) return {spot, target, true};
+        }
+    return {{target.x - side * kStandOff * 0.6f, target.y}, target, true};
+}
+
+Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
+    Vec2 push{};
+    // Shots coming its way: it steps off their line.
+    for (std::string_view kind : kHostileShots)
+        forEachCarrier(world, kind, [&](GameObject& shot) {
+            const Rigidbody2D* body = shot.GetComponent<Rigidbody2D>();
+            if (!body) return;
+            Vec2 v = body->velocity();
+            Vec2 towardMe = me - shot.position();
+            float speed = v.length();
+            if (speed < 0.1f || towardMe.length() > kShotWatch || dot(v, towardMe) <= 0) return;
+            Vec2 along = v / speed;
+            Vec2 offLine = towardMe - along * dot(along, towardMe);
+            float miss = offLine.length();
+            if (miss > kShotClearance) return;
+            Vec2 side = miss > 1e-3f ? offLine / miss : Vec2{-along.y, along.x};
+            push += side * (2.0f * (kShotClearance - miss) / kShotClearance + 0.5f);
+        });
+    for (const Obstacle& box : obstacles_) {
+        Vec2 away = me - closestPoint(box, me);
+        float d = away.length();
+        if (d < kWallMargin && d > 1e-4f) push += away / d * ((kWallMargin - d) / kWallMargin * 3.0f);
+    }
+    forEachThreat(world, [&](GameObject& o) {
+        Vec2 away = me - o.position();
+        float d = away.length();
+        if (d < kPersonalSpace && d > 1e-4f) {
+            // Mostly sideways: backing straight off would turn it away from what it shoots at.
+            Vec2 dodge = away / d * ((kPersonalSpace - d) / kPersonalSpace * 2.5f);
+            push += {dodge.x * kBackOff, dodge.y};
+        }
+    });
+    return push;
+}
+
+// Walls and packs block the straight way now and then; when it has wanted to move but has not
+// moved for a while, it goes sideways for a moment.
+Vec2 Pilot::unstick(Vec2 me, Vec2 wanted) {
+    if (detourFrames_ > 0) {
+        --detourFrames_;
+        return detour_;
+    }
+    bool trying = wanted.length() > 0.2f;
+    stuckFrames_ = trying && distance(me, lastPosition_) < 0.01f ? stuckFrames_ + 1 : 0;
+    lastPosition_ = me;
+    if (stuckFrames_ < 20) return wanted;
+    stuckFrames_ = 0;
+    float turn = random_.Range(0, 2) == 0 ? 1.0f : -1.0f;
+    detour_ = Vec2{-wanted.y * turn, wanted.x * turn}.normalized();
+    detourFrames_ = 45;
+    return detour_;
+}
+
+void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
+    int crowd = 0;
+    forEachThreat(world, [&](GameObject& o) { crowd += distance(o.position(), me) < 1.6f; });
+    if (crowd >= 3 && frame_ >= nextSwitch_) {
+        input.pressKey(kChainsaw);
+        nextSwitch_ = frame_ + 120;
+        return;
+    }
+    if (frame_ < nextSwitch_) return;
+    weapon_ = (weapon_ + 1) % int(kRangedGuns.size());
+    input.pressKey(kRangedGuns[size_t(weapon_)]);
+    nextSwitch_ = frame_ + kFramesPerWeapon;
+}
+
+void Pilot::drive(const World& world, InputState& input) {
+    ++frame_;
+    GameObject* player = world.FindWithTag("Player");
+    if (!player) {
+        input.setGamepadAxis(PadAxis::LeftX, 0);
+        input.setGamepadAxis(PadAxis::LeftY, 0);
+        return;
+    }
+    Vec2 me = player->position();
+    obstacles_ = solidObstacles(world);
+    float health = 1;
+    if (auto* b = player->GetComponent<bar>(); b && b->maxHealth > 0)
+        health = float(b->currentHealth) / float(b->maxHealth);
+
+    Aim aim = chooseAim(world, me, health);
+    std::vector<GameObject*> threats;
+    forEachThreat(world, [&](GameObject& o) { threats.push_back(&o); });
+    Nearest closest = nearestOf(threats, me);
+    Vec2 wanted;
+    if (closest.distance < kFleeDistance) {
+        // Too close to fight: melee strikes land each time it comes back into reach, so it gets
+        // clear first; it outruns everything that walks.
+        Vec2 away = me - closest.at;
+        wanted = away.length() > 1e-4f ? away.normalized() : Vec2{1, 0};
+    } else {
+        Vec2 toPoint = aim.point - me;
+        // Inside its shooting distance it does not back off along the row, which would turn it
+        // away from what it shoots at; it only lines up, and lets close enemies push it aside.
+        // Right on top of a target there is no line to shoot along, so there it steps aside.
+        float across = std::abs(aim.target.x - me.x);
+        if (aim.shoot && across < kStandOff && across > kPointBlank) toPoint.x = 0;
+        float gap = toPoint.length();
+        wanted = gap > 1 ? toPoint / gap : toPoint;
+        if (gap < 0.25f) wanted = {};
+    }
+    wanted += avoidThreats(world, me);
+    if (wanted.length() > 1) wanted = wanted.normalized();
+    wanted = unstick(me, wanted);
+
+    float side = aim.target.x >= me.x ? 1.0f : -1.0f;
+    bool facingRight = player->localScale().x >= 0;
+    bool facingTarget = facingRight == (side > 0);
+    // Standing in place facing away: a small push towards the target turns it round.
+    if (aim.shoot && !facingTarget && std::abs(wanted.x) < 0.3f) wanted.x = side * 0.4f;
+    input.setGamepadAxis(PadAxis::LeftX, wanted.x);
+    input.setGamepadAxis(PadAxis::LeftY, wanted.y);
+
+    switchWeapons(world, me, input);
+    bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
+                 std::abs(aim.target.x - me.x) < kShotRange;
+    if (!lined) return;
+    if (frame_ % kFramesPerShot == 0) input.pressKey("J");
+    if (frame_ % kFramesPerSpecial == 0 && manaShown(world) > kSpecialAbove) input.pressKey("K");
+}
+
+}  // namespace pb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/frontend.h"
+
+namespace pb {
+
+// Something solid in the pilot's way, as the rectangle it covers.
+struct Obstacle {
+    Vec2 low, high;
+};
+
+// The built-in player behind `--autoplay`. It looks at the level the way a player looks at the
+// screen (where the enemies, power packs and pickups are, its own health and mana bars, which way
+// it faces) and answers only with the inputs a player has: the stick and the HUD's keys.
+//
+// Its shots fly where the character faces, left or right, so it fights by lining up on a
+// target's row at a safe distance, facing it, and firing; close enemies push it away.
+class Pilot final : public InputDriver {
+public:
+    explicit Pilot(uint64_t seed);
+
+    void drive(const World& world, InputState& input) override;
+
+private:
+    struct Aim {
+        Vec2 point;         // where to stand
+        Vec2 target;        // what to shoot at
+        bool shoot = false;
+    };
+
+    Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
+    Vec2 avoidThreats(const World& world, Vec2 me) const;
+    Vec2 unstick(Vec2 me, Vec2 wanted);
+    void switchWeapons(const World& world, Vec2 me, InputState& input);
+
+    std::vector<Obstacle> obstacles_;  // this frame's walls and bases
+    Random random_;
+    uint64_t frame_ = 0;
+    Vec2 lastPosition_{};
+    int stuckFrames_ = 0;
+    Vec2 detour_{};
+    int detourFrames_ = 0;
+    int weapon_ = 0;
+    uint64_t nextSwitch_ = 0;
+};
+
+}  // namespace pb

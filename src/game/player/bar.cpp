@@ -1,0 +1,42 @@
+#include "game/player/bar.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/registry.h"
+#include "game/player/hud_health_bar.h"
+
+namespace pb {
+
+void bar::describe(TypeBuilder<bar>& t) {
+    t.field("maxHealth", &bar::maxHealth)
+        .field("currentHealth", &bar::currentHealth)
+        .field("anim2", &bar::anim2)
+        .field("levellostpanel", &bar::levellostpanel)
+        .field("healthbra", &bar::healthbra)
+        .operation("TakeDamage", &bar::TakeDamage)
+        .operation("regenerate", &bar::regenerate);
+}
+
+void bar::Start() {
+    currentHealth = maxHealth;
+    if (healthBar* display = healthbra.get()) display->SetMaxHealth(maxHealth);
+    if (GameObject* panel = levellostpanel.get()) panel->SetActive(false);
+}
+
+void bar::Update() {
+    if (currentHealth >= maxHealth) currentHealth = maxHealth;
+}
+
+void bar::TakeDamage(int damage) {
+    currentHealth -= damage;
+    if (healthBar* display = healthbra.get()) display->SetHealth(currentHealth);
+    if (currentHealth > 0) return;
+    if (Animator* a = anim2.get()) a->SetTrigger("isDead");
+    if (GameObject* panel = levellostpanel.get()) panel->SetActive(true);
+}
+
+void bar::regenerate(int reg) {
+    currentHealth += reg;
+    if (healthBar* display = healthbra.get()) display->SetHealth(currentHealth);
+}
+
+}  // namespace pb

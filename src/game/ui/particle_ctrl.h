@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace pb {
+
+template <class T>
+class TypeBuilder;
+
+// Shows its particle effect unless the process-wide switch is off. The clown's shooting area throws
+// the switch; this only follows it, every frame.
+class particleCtrl final : public Behaviour {
+public:
+    static bool disabled;
+
+    Ref<GameObject> particleEffect;
+
+    void Update() override;
+
+    static void describe(TypeBuilder<particleCtrl>& t);
+};
+
+}  // namespace pb
