@@ -2,8 +2,6 @@
 // component, the physics, the UI and the pilot's own look at the scene.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
 #include "engine/frontend.h"
@@ -22,33 +20,59 @@ int livingEnemies(const World& world) {
     return n;
 }
 
-// Plays `warmUpSeconds` first so the spawners have filled the level, then measures frame by frame.
-void BM_LevelOneFrame(benchmark::State& state) {
+struct LevelRun {
+    GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>("")};
+    Frontend frontend{host};
+    Pilot pilot{7};
+
+    bool load() { return host.ok() && host.scenes().loadFirst(1).empty(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
+    }
+};
+
+void report(benchmark::State& state, const World& world) {
+    state.counters["enemies"] = double(livingEnemies(world));
+    state.counters["packs"] = double(world.CountWithTag("powerPacks"));
+    state.counters["objects"] = double(world.objectCount());
+}
+
+// The level at its fullest: nobody fights back for half a minute, so every spawner is at its cap,
+// every pack stands and the enemies crowd the player.
+void BM_LevelOneFrameFull(benchmark::State& state) {
     Log::init({}, false);
     registerGameTypes();
     resetGameStatics();
-    GameHost host({PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>(""));
-    if (!host.ok() || !host.scenes().loadFirst(1).empty()) {
+    LevelRun run;
+    if (!run.load()) {
         state.SkipWithError("level 1 did not load");
         return;
     }
-    Frontend frontend(host);
-    Pilot pilot(7);
-    frontend.driver = &pilot;
-    int warmUpFrames = int(state.range(0)) * 60;
-    int busiest = 0;
-    for (int i = 0; i < warmUpFrames; ++i) {
-        frontend.frame(kFrame);
-        busiest = std::max(busiest, livingEnemies(host.world()));
-    }
-    for (auto _ : state) frontend.frame(kFrame);
-    state.counters["enemies"] = double(livingEnemies(host.world()));
-    state.counters["busiestWarmUp"] = double(busiest);
-    state.counters["objects"] = double(host.world().objectCount());
-    host.shutdown();
+    run.frames(30 * 60);
+    for (auto _ : state) run.frontend.frame(kFrame);
+    report(state, run.host.world());
+    run.host.shutdown();
     resetGameStatics();
 }
-BENCHMARK(BM_LevelOneFrame)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_LevelOneFrameFull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The first ten seconds of the pilot's fight, from the level's first frame: shots, hits, deaths.
+void BM_LevelOneFrameFighting(benchmark::State& state) {
+    Log::init({}, false);
+    registerGameTypes();
+    resetGameStatics();
+    LevelRun run;
+    if (!run.load()) {
+        state.SkipWithError("level 1 did not load");
+        return;
+    }
+    run.frontend.driver = &run.pilot;
+    for (auto _ : state) run.frontend.frame(kFrame);
+    report(state, run.host.world());
+    run.host.shutdown();
+    resetGameStatics();
+}
+BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace pb
