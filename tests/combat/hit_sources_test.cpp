@@ -203,6 +203,18 @@ TEST_F(ProjectileTest, ABulletStopsAtWhatItTouchesAndLeavesOneEffect) {
     }
 }
 
+TEST_F(ProjectileTest, ABulletTouchingTwoEnemiesInOneStepStrikesOnlyTheFirst) {
+    GameObject& first = addEnemy();
+    GameObject& second = addEnemy({0.2f, 0});
+    auto& shot = addProjectile<bullet>(5);
+    game.frame(0.02f);
+    shot.OnTriggerEnter2D(game.colliderOf(first));
+    shot.OnTriggerEnter2D(game.colliderOf(second));
+    EXPECT_EQ(healthOf(first, ReceiverKind::enemydamage), 70);
+    EXPECT_EQ(healthOf(second, ReceiverKind::enemydamage), 100);
+    EXPECT_EQ(game.countNamed("effect"), 1u);
+}
+
 TEST_F(ProjectileTest, GeneralAndSpeedBulletsFlyOnUntilTheirLifetimeEnds) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind == 0 ? "generalBullet" : "speedBullet");

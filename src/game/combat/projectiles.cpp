@@ -23,6 +23,9 @@ constexpr HitStep kProjectileChecks[] = {
 
 void strikeWithProjectile(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect,
                           bool destroyedOnContact) {
+    // A shot that stops at its first target is gone from then on, though the physics step may
+    // still report a second touch before the end of the frame removes it.
+    if (destroyedOnContact && projectile.gameObject().destroyRequested()) return;
     runCheckList(kProjectileChecks, struck, damage);
     World& world = projectile.world();
     GameObject& self = projectile.gameObject();
