@@ -17,6 +17,7 @@
 #include "game/services/camera_shake.h"
 #include "game/showcase/showcase_props.h"
 #include "game/services/sound_manager_script.h"
+#include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 
 namespace pb {
@@ -48,6 +49,7 @@ void registerGameTypes() {
     r.add<clowngun1>("clowngun1");
     r.add<chainSaw>("chainSaw");
     r.add<mygassyBullet>("mygassyBullet");
+    r.add<PackHealthBar>("PackHealthBar");
 
     registerPlayerTypes(r);
     registerEnemyTypes(r);
