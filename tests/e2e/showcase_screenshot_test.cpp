@@ -26,7 +26,7 @@ protected:
 TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
     auto shot = dir / "shot.png";
     int status = pb::test::runInVirtualDisplay(
-        "--scene showcase --frames 120 --data-dir " + dir.string() + " --screenshot " + shot.string(), dir / "out.txt");
+        "--scene showcase --fixed-step --frames 120 --data-dir " + dir.string() + " --screenshot " + shot.string(), dir / "out.txt");
     ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
     pb::test::ScreenshotImage image(shot);
     ASSERT_TRUE(image.loaded()) << IMG_GetError();
@@ -44,9 +44,7 @@ TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
 
     EXPECT_GT(count(1090, 530, 1200, 640, cyan), 4000) << "the round fire button";
     EXPECT_GT(count(930, 590, 1030, 650, orange), 2000) << "the shake button";
-    // The slider swings between a fifth and nine tenths full with real time, which a loaded
-    // machine stretches; its first fifth is always filled.
-    EXPECT_GT(count(130, 42, 175, 60, green), 500) << "the health slider's fill";
+    EXPECT_GT(count(130, 42, 330, 60, green), 1500) << "the health slider's fill";
     EXPECT_GT(count(130, 88, 250, 104, violet), 1000) << "the filled mana image";
     auto pale = [](Rgb c) { return c.r > 180 && c.g > 180 && c.b > 200; };
     EXPECT_GT(count(140, 515, 205, 575, pale), 1500) << "the joystick's knob";
