@@ -12,7 +12,8 @@ TEST(PackHealthBarTest, StartsFullAtThePacksHealthAndFollowsItDown) {
     GameObject& pack = game.addTarget("powerPack");
     auto& receiver = pack.AddComponent<SpawnPointDamage>();
     receiver.health = 400;
-    GameObject& bar = game.world.CreateObject("bar", &pack);
+    // Beside the pack rather than on it, so the bar outlives the pack's death and can be read.
+    GameObject& bar = game.world.CreateObject("bar");
     auto& slider = bar.AddComponent<Slider>();
     auto& shown = bar.AddComponent<PackHealthBar>();
     shown.pack.reset(&receiver);
