@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,22 +15,40 @@ namespace {
 
 using pb::test::Rgb;
 
-TEST(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
-    if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "level-shot";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    auto shot = dir / "shot.png";
-    auto state = dir / "state.json";
-    int status = pb::test::runInVirtualDisplay("--scene 1 --autoplay --fixed-step --seed 7 --frames 1000 --data-dir " +
-                                                   dir.string() + " --screenshot " + shot.string() +
-                                                   " --dump-state " + state.string(),
-                                               dir / "out.txt");
-    ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
+auto hostileRed = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; };
+auto allyTeal = [](Rgb c) { return c.b > 150 && c.r < 120 && c.g > 90; };
 
+class LevelScreenshotTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+        dir = std::filesystem::path(testing::TempDir()) / "level-shot";
+        std::filesystem::create_directories(dir);
+    }
+    // Plays the first level with the pilot to the given frame and keeps its picture and state.
+    void play(const std::string& arguments) {
+        int status = pb::test::runInVirtualDisplay("--scene 1 --autoplay --fixed-step --data-dir " + dir.string() +
+                                                       " --screenshot " + (dir / "shot.png").string() +
+                                                       " --dump-state " + (dir / "state.json").string() + " " + arguments,
+                                                   dir / "out.txt");
+        ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
+        std::ifstream in(dir / "state.json");
+        state = nlohmann::json::parse(in);
+        image = std::make_unique<pb::test::ScreenshotImage>(dir / "shot.png");
+        ASSERT_TRUE(image->loaded());
+        ASSERT_EQ(image->width(), 1280);
+        ASSERT_EQ(image->height(), 720);
+    }
+
+    std::filesystem::path dir;
+    nlohmann::json state;
+    std::unique_ptr<pb::test::ScreenshotImage> image;
+};
+
+TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(play("--seed 7 --frames 1000"));
     // The frame of the picture is mid-fight: shots in the air, enemies and bases still standing.
-    std::ifstream in(state);
-    nlohmann::json d = nlohmann::json::parse(in);
+    const nlohmann::json& d = state;
     EXPECT_GT(d["tags"]["Enemy"].get<int>(), 0);
     EXPECT_GT(d["tags"]["powerPacks"].get<int>(), 0);
     int shots = 0;
@@ -37,25 +56,30 @@ TEST(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen
         shots += d["components"].value(kind, 0);
     EXPECT_GT(shots, 0) << "no player shot in the air";
 
-    pb::test::ScreenshotImage image(shot);
-    ASSERT_TRUE(image.loaded());
-    ASSERT_EQ(image.width(), 1280);
-    ASSERT_EQ(image.height(), 720);
+    const pb::test::ScreenshotImage& shot = *image;
     auto green = [](Rgb c) { return c.g > 150 && c.r < 140 && c.b < 140; };
     auto violet = [](Rgb c) { return c.b > 180 && c.r > 80 && c.g < 130; };
     auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
     auto pale = [](Rgb c) { return c.r > 180 && c.g > 180 && c.b > 200; };
     auto bright = [](Rgb c) { return c.r > 220 && c.g > 210 && c.b > 190; };
-    auto hostileRed = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; };
 
-    EXPECT_GT(image.count(90, 42, 200, 58, green), 1000) << "the health bar";
-    EXPECT_GT(image.count(86, 82, 110, 98, violet), 200) << "the mana bar's fill";
-    EXPECT_GT(image.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
-    EXPECT_GT(image.count(75, 450, 275, 650, pale), 1500) << "the joystick";
-    EXPECT_GT(image.count(440, 200, 840, 520, bright), 300) << "the player, where the camera follows";
-    EXPECT_GT(image.count(0, 130, 1280, 480, hostileRed), 300) << "enemies";
-    EXPECT_GT(image.count(0, 130, 1280, 480, violet), 800) << "a power pack";
-    std::filesystem::remove_all(dir);
+    EXPECT_GT(shot.count(90, 42, 200, 58, green), 1000) << "the health bar";
+    EXPECT_GT(shot.count(86, 82, 110, 98, violet), 200) << "the mana bar's fill";
+    EXPECT_GT(shot.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
+    EXPECT_GT(shot.count(75, 450, 275, 650, pale), 1500) << "the joystick";
+    EXPECT_GT(shot.count(440, 200, 840, 520, bright), 300) << "the player, where the camera follows";
+    EXPECT_GT(shot.count(0, 130, 1280, 480, hostileRed), 300) << "enemies";
+    EXPECT_GT(shot.count(0, 130, 1280, 480, violet), 800) << "a power pack";
+}
+
+TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
+    ASSERT_NO_FATAL_FAILURE(play("--seed 3 --frames 700 --set coins=1000"));
+    int allies = state["components"].value("aidDamage2", 0) + state["components"].value("aidDamage", 0);
+    EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
+    EXPECT_GT(state["tags"]["Enemy"].get<int>(), 0);
+    // Left of the blue special button, which shares the allies' hue.
+    EXPECT_GT(image->count(0, 130, 880, 700, allyTeal), 800) << "allies, in their own cool colours";
+    EXPECT_GT(image->count(0, 130, 1280, 700, hostileRed), 300) << "enemies for them to fight";
 }
 
 }  // namespace

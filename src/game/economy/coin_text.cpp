@@ -8,4 +8,8 @@ std::string coinText(float coins) {
     return "$" + floatText(coins);
 }
 
+std::string priceText(int price) {
+    return "$" + intText(price);
+}
+
 }  // namespace pb

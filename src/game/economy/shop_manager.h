@@ -1,28 +1,55 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/component.h"
+#include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
 namespace pb {
 
 class SettingsStore;
+class allySpawner;
 template <class T>
 class TypeBuilder;
 
 // The ally shop, and the keeper of the coin balance: one process-wide float that paying deaths add
 // to and the shops spend, kept across scene loads. On its first frame the shop takes the balance
 // from the saved settings; every frame it shows it on `coinsTXT` and saves it back.
+//
+// Each buy operation is bound to one shop button. The operation decides which ally comes; the
+// pressed button (the event system's selected object) decides the price, through its ButtonInfo.
 class shopManager : public Behaviour {
 public:
-    static float coins;
+    static constexpr int kTableSize = 11;
+    static constexpr int kItemRow = 1;
+    static constexpr int kPriceRow = 2;
 
+    // Filled on the first frame: row 1 numbers the items, row 2 holds the price of items 1 to 9.
+    std::array<std::array<int, kTableSize>, kTableSize> aids{};
+    static float coins;
     Ref<Text> coinsTXT;
+    Ref<allySpawner> AS;
 
     void Start() override;
     void Update() override;
     // Erases every saved key, not only the coins; the balance in memory stays.
     void Reset();
+
+    void Buyimp();
+    void Buyspiny();
+    void Buyspeed();
+    void Buygassy();
+    void Buywizard();
+    void Buycclown();
+    void Buybclown();
+    void Buyroller();
+    void Buywizardfollow();
+
+    // The price row's cell for an item ID, or none for an ID outside the table.
+    std::optional<int> priceOf(int itemId) const;
 
     static void resetStatics();
     static void describe(TypeBuilder<shopManager>& t);
@@ -30,6 +57,9 @@ public:
 private:
     SettingsStore* store() const;
     void loadCoins();
+    void fillTable();
+    std::optional<int> pressedItem() const;
+    void buy(Prefab allySpawner::*ally, void (allySpawner::*summon)());
 };
 
 }  // namespace pb

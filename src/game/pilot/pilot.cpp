@@ -10,7 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/economy/button_info.h"
+#include "game/economy/shop_manager.h"
 #include "game/player/bar.h"
 
 namespace pb {
@@ -39,6 +42,7 @@ constexpr int kFramesPerShot = 6;
 constexpr int kFramesPerSpecial = 40;
 constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reserve
 constexpr uint64_t kFramesPerWeapon = 60 * 15;
+constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
 
 template <class Visit>
 void forEachThreat(const World& world, Visit&& visit) {
@@ -211,6 +215,72 @@ void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
     nextSwitch_ = frame_ + kFramesPerWeapon;
 }
 
+namespace {
+
+struct ShopOffer {
+    const Button* button = nullptr;
+    int price = 0;
+};
+
+// The dearest ally the coin label says it can pay for, among the shop's buttons, shown or not: a
+// player remembers the prices while the shop is closed.
+ShopOffer bestAffordable(const World& world) {
+    ShopOffer best;
+    for (Component* c : world.componentsOfType(typeIdOf<ButtonInfo>())) {
+        auto* info = static_cast<ButtonInfo*>(c);
+        const Button* button = info->gameObject().GetComponent<Button>();
+        GameObject* shopObject = info->ShopManager.get();
+        const shopManager* shop = shopObject ? shopObject->GetComponent<shopManager>() : nullptr;
+        if (!button || button->key.empty() || !shop) continue;
+        std::optional<int> price = shop->priceOf(info->ItemID);
+        if (!price || *price <= 0 || float(*price) > shopManager::coins) continue;
+        if (*price > best.price) best = {button, *price};
+    }
+    return best;
+}
+
+bool anyShopButtonShown(const World& world) {
+    for (ButtonInfo* info : world.FindObjectsOfType<ButtonInfo>())
+        if (info->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+// The HUD button that opens and closes the ally shop: the one that shows the panel its buttons sit on.
+const Button* shopToggle(const World& world) {
+    GameObject* toggle = world.Find("alliesButton");
+    return toggle ? toggle->GetComponent<Button>() : nullptr;
+}
+
+}  // namespace
+
+// With coins for an ally and enemies to fight, it opens the shop, buys the dearest ally it can
+// pay for and closes the shop again, a step per frame as a player's taps would go.
+void Pilot::buyAllies(const World& world, InputState& input) {
+    const Button* toggle = shopToggle(world);
+    if (!toggle || toggle->key.empty()) return;
+    switch (shopping_) {
+    case Shopping::Idle: {
+        bool enemiesLeft = false;
+        forEachThreat(world, [&](GameObject&) { enemiesLeft = true; });
+        if (frame_ < nextPurchase_ || !enemiesLeft || !bestAffordable(world).button) return;
+        input.pressKey(toggle->key);
+        shopping_ = Shopping::Opening;
+        return;
+    }
+    case Shopping::Opening: {
+        ShopOffer offer = bestAffordable(world);
+        if (offer.button && offer.button->gameObject().activeInHierarchy()) input.pressKey(offer.button->key);
+        shopping_ = Shopping::Closing;
+        return;
+    }
+    case Shopping::Closing:
+        if (anyShopButtonShown(world)) input.pressKey(toggle->key);
+        shopping_ = Shopping::Idle;
+        nextPurchase_ = frame_ + kFramesBetweenPurchases;
+        return;
+    }
+}
+
 void Pilot::drive(const World& world, InputState& input) {
     ++frame_;
     GameObject* player = world.FindWithTag("Player");
@@ -259,6 +329,7 @@ void Pilot::drive(const World& world, InputState& input) {
     input.setGamepadAxis(PadAxis::LeftY, wanted.y);
 
     switchWeapons(world, me, input);
+    buyAllies(world, input);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange;
     if (!lined) return;

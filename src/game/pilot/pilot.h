@@ -16,7 +16,8 @@ struct Obstacle {
 
 // The built-in player behind `--autoplay`. It looks at the level the way a player looks at the
 // screen (where the enemies, power packs and pickups are, its own health and mana bars, which way
-// it faces) and answers only with the inputs a player has: the stick and the HUD's keys.
+// it faces, the coin label and the shop's prices) and answers only with the inputs a player has:
+// the stick and the HUD's keys.
 //
 // Its shots fly where the character faces, left or right, so it fights by lining up on a
 // target's row at a safe distance, facing it, and firing; close enemies push it away.
@@ -37,6 +38,7 @@ private:
     Vec2 avoidThreats(const World& world, Vec2 me) const;
     Vec2 unstick(Vec2 me, Vec2 wanted);
     void switchWeapons(const World& world, Vec2 me, InputState& input);
+    void buyAllies(const World& world, InputState& input);
 
     std::vector<Obstacle> obstacles_;  // this frame's walls and bases
     Random random_;
@@ -47,6 +49,9 @@ private:
     int detourFrames_ = 0;
     int weapon_ = 0;
     uint64_t nextSwitch_ = 0;
+    enum class Shopping : uint8_t { Idle, Opening, Closing };
+    Shopping shopping_ = Shopping::Idle;
+    uint64_t nextPurchase_ = 0;
 };
 
 }  // namespace pb
