@@ -2,41 +2,24 @@
 // moves, J fires, K fires the special shot and pays mana for it, the number keys pick a weapon.
 #include <gtest/gtest.h>
 
-#include "engine/audio/headless_audio.h"
 #include "engine/core/ref.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
 #include "game/combat/projectiles.h"
-#include "game/game_types.h"
 #include "game/player/mana_bar.h"
+#include "support/level_session.h"
 
 namespace pb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class KeyboardPlayTest : public testing::Test {
+class KeyboardPlayTest : public test::LevelSession {
 protected:
     void SetUp() override {
-        resetGameStatics();
-        ASSERT_TRUE(host.ok());
-        ASSERT_TRUE(host.scenes().loadFirst(1).empty());
+        startLevel(1);
         frames(2);
         player = world.FindWithTag("Player");
         ASSERT_NE(player, nullptr);
     }
-    void TearDown() override {
-        host.shutdown();
-        resetGameStatics();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
-    }
     bool shown(const char* name) const { return world.Find(name) != nullptr; }
 
-    GameHost host{{PB_SOURCE_DIR "/content", 3, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
-    World& world = host.world();
-    Frontend frontend{host};
     GameObject* player = nullptr;
 };
 

@@ -2,34 +2,19 @@
 // a click on the HUD's Allies button opens the shop, a click on an ally's button buys it.
 #include <gtest/gtest.h>
 
-#include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
 #include "engine/ui/canvas.h"
 #include "game/allies/ally_health.h"
 #include "game/economy/shop_manager.h"
-#include "game/game_types.h"
+#include "support/level_session.h"
 
 namespace pb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class MouseShopTest : public testing::Test {
+class MouseShopTest : public test::LevelSession {
 protected:
     void SetUp() override {
-        resetGameStatics();
-        ASSERT_TRUE(host.ok());
-        shopManager::coins = 1000;  // a run without saved settings keeps the balance it is given
-        ASSERT_TRUE(host.scenes().loadFirst(1).empty());
+        startLevel(1, 1000);
         frames(2);
-    }
-    void TearDown() override {
-        host.shutdown();
-        resetGameStatics();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
     }
     // A press and a release in the middle of the named widget, a frame each, as a mouse gives them.
     void click(const char* name) {
@@ -47,10 +32,6 @@ protected:
     size_t alliesAlive() const {
         return world.FindObjectsOfType<aidDamage2>().size() + world.FindObjectsOfType<aidDamage>().size();
     }
-
-    GameHost host{{PB_SOURCE_DIR "/content", 3, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
-    World& world = host.world();
-    Frontend frontend{host};
 };
 
 TEST_F(MouseShopTest, ClickingTheShopOpenAndAnAllyButtonBuysTheAlly) {

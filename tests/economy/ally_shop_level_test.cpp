@@ -5,39 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/text.h"
 #include "game/combat/projectiles.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
+#include "support/level_session.h"
 
 namespace pb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class AllyShopLevel : public testing::Test {
+class AllyShopLevel : public test::LevelSession {
 protected:
     void SetUp() override {
-        resetGameStatics();
-        ASSERT_TRUE(host.ok());
-        shopManager::coins = 5000;  // no saved settings here to load a balance from
-        ASSERT_TRUE(host.scenes().loadFirst(1).empty());
+        startLevel(1, 5000);
         frames(2);
-    }
-    void TearDown() override {
-        host.shutdown();
-        resetGameStatics();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
-    }
-    void press(const char* key) {
-        frontend.input.pressKey(key);
-        frames(1);
     }
     size_t countNamed(const std::string& name) const {
         size_t n = 0;
@@ -50,10 +32,6 @@ protected:
         return label ? label->text : "<no label " + std::string(object) + ">";
     }
 
-    GameHost host{{PB_SOURCE_DIR "/content", 3, {}},
-                  std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
-    World& world = host.world();
-    Frontend frontend{host};
 };
 
 TEST_F(AllyShopLevel, TheFunctionKeysBuyTheNineAlliesOnlyWhileThePanelIsOpen) {

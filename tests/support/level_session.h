@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/frontend.h"
+#include "engine/game_host.h"
+#include "game/economy/shop_manager.h"
+#include "game/game_types.h"
+
+namespace pb::test {
+
+// One of the shipped levels, run headless through the front end with fixed frames, so input goes
+// the way a window's does. There are no saved settings, so the balance is whatever the test gives.
+class LevelSession : public testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    void startLevel(int buildIndex, float coins = 0) {
+        resetGameStatics();
+        ASSERT_TRUE(host.ok());
+        shopManager::coins = coins;
+        ASSERT_TRUE(host.scenes().loadFirst(buildIndex).empty());
+    }
+    void TearDown() override {
+        host.shutdown();
+        resetGameStatics();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
+    }
+    void press(const char* key) {
+        frontend.input.pressKey(key);
+        frames(1);
+    }
+
+    GameHost host{{PB_SOURCE_DIR "/content", 3, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
+    World& world = host.world();
+    Frontend frontend{host};
+};
+
+}  // namespace pb::test
