@@ -20,18 +20,35 @@ int livingEnemies(const World& world) {
     return n;
 }
 
+// The first level, headless, with the statics of a fresh program around it.
 struct LevelRun {
+    LevelRun() {
+        Log::init({}, false);
+        registerGameTypes();
+        resetGameStatics();
+    }
+    ~LevelRun() {
+        host.shutdown();
+        resetGameStatics();
+    }
+
     GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>("")};
     Frontend frontend{host};
     Pilot pilot{7};
-
-    bool load() { return host.ok() && host.scenes().loadFirst(1).empty(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frontend.frame(kFrame);
-    }
 };
 
-void report(benchmark::State& state, const World& world) {
+// Measures frames of the level after `standStillSeconds` of nobody playing, with the pilot at the
+// controls from then on or not.
+void measureLevelOne(benchmark::State& state, int standStillSeconds, bool piloted) {
+    LevelRun run;
+    if (!run.host.ok() || !run.host.scenes().loadFirst(1).empty()) {
+        state.SkipWithError("level 1 did not load");
+        return;
+    }
+    for (int i = 0; i < standStillSeconds * 60; ++i) run.frontend.frame(kFrame);
+    if (piloted) run.frontend.driver = &run.pilot;
+    for (auto _ : state) run.frontend.frame(kFrame);
+    const World& world = run.host.world();
     state.counters["enemies"] = double(livingEnemies(world));
     state.counters["packs"] = double(world.CountWithTag("powerPacks"));
     state.counters["objects"] = double(world.objectCount());
@@ -39,39 +56,11 @@ void report(benchmark::State& state, const World& world) {
 
 // The level at its fullest: nobody fights back for half a minute, so every spawner is at its cap,
 // every pack stands and the enemies crowd the player.
-void BM_LevelOneFrameFull(benchmark::State& state) {
-    Log::init({}, false);
-    registerGameTypes();
-    resetGameStatics();
-    LevelRun run;
-    if (!run.load()) {
-        state.SkipWithError("level 1 did not load");
-        return;
-    }
-    run.frames(30 * 60);
-    for (auto _ : state) run.frontend.frame(kFrame);
-    report(state, run.host.world());
-    run.host.shutdown();
-    resetGameStatics();
-}
+void BM_LevelOneFrameFull(benchmark::State& state) { measureLevelOne(state, 30, false); }
 BENCHMARK(BM_LevelOneFrameFull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // The first ten seconds of the pilot's fight, from the level's first frame: shots, hits, deaths.
-void BM_LevelOneFrameFighting(benchmark::State& state) {
-    Log::init({}, false);
-    registerGameTypes();
-    resetGameStatics();
-    LevelRun run;
-    if (!run.load()) {
-        state.SkipWithError("level 1 did not load");
-        return;
-    }
-    run.frontend.driver = &run.pilot;
-    for (auto _ : state) run.frontend.frame(kFrame);
-    report(state, run.host.world());
-    run.host.shutdown();
-    resetGameStatics();
-}
+void BM_LevelOneFrameFighting(benchmark::State& state) { measureLevelOne(state, 0, true); }
 BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
