@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/audio/headless_audio.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
@@ -11,7 +14,8 @@
 namespace pb::test {
 
 // One of the shipped levels, run headless through the front end with fixed frames, so input goes
-// the way a window's does. There are no saved settings, so the balance is whatever the test gives.
+// the way a window's does. The saved settings start empty in a folder of the test's own, so the
+// balance is whatever the test gives.
 class LevelSession : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
@@ -34,7 +38,15 @@ protected:
         frames(1);
     }
 
-    GameHost host{{PB_SOURCE_DIR "/content", 3, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
+    static std::filesystem::path freshFolder() {
+        std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
+                                       ("level-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        return folder;
+    }
+
+    std::filesystem::path dataFolder = freshFolder();
+    GameHost host{{PB_SOURCE_DIR "/content", 3, dataFolder}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
     World& world = host.world();
     Frontend frontend{host};
 };
