@@ -19,21 +19,24 @@ constexpr HitStep kProjectileChecks[] = {
     {ReceiverKind::speedDamage},
     {ReceiverKind::rollerDamage},
 };
-}  // namespace
 
-void strikeWithProjectile(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect,
-                          bool destroyedOnContact) {
-    // A shot that stops at its first target is gone from then on, though the physics step may
-    // still report a second touch before the end of the frame removes it.
-    if (destroyedOnContact && projectile.gameObject().destroyRequested()) return;
+bool strike(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect, bool stops) {
     runCheckList(kProjectileChecks, struck, damage);
     World& world = projectile.world();
     GameObject& self = projectile.gameObject();
     if (GameObject* effect = world.Instantiate(hitEffect, self.position(), 0.0f))
         world.Destroy(effect, kHitEffectLifetime);
-    if (destroyedOnContact) world.Destroy(&self);
+    if (stops) world.Destroy(&self);
+    return stops;
+}
+}  // namespace
+
+bool strikeAndStop(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect) {
+    return strike(projectile, struck, damage, hitEffect, true);
 }
 
-void expireProjectile(Behaviour& projectile) { projectile.world().Destroy(&projectile.gameObject()); }
+bool strikeAndFlyOn(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect) {
+    return strike(projectile, struck, damage, hitEffect, false);
+}
 
 }  // namespace pb

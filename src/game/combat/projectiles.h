@@ -3,19 +3,20 @@
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 
 namespace pb {
 
-// What one contact of a projectile does: its check list, a hit-effect copy, and for the kind that
-// stops at its first target, its own removal.
-void strikeWithProjectile(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect,
-                          bool destroyedOnContact);
-void expireProjectile(Behaviour& projectile);
+// What one contact of a projectile does to the object it touched; true when the contact ends the
+// projectile.
+using ProjectileStrike = bool (*)(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect);
 
-// The player's projectiles. Each expires after `lifeTime` through the scheduled call
-// "DestroybulletPrefab"; they differ only in whether a contact ends them.
-template <class Self, bool kDestroyedOnContact>
+// A shot, the player's or an enemy's. It flies on the impulse its gun gave it and ends after
+// `lifeTime` through the scheduled call "DestroybulletPrefab", or at a contact its strike says ends
+// it. Once ended it hurts nothing more: the object only goes at the end of the frame, and the
+// physics step may still report further touches until then.
+template <class Self, ProjectileStrike kStrike>
 class Projectile : public Behaviour {
 public:
     Prefab hitEffect;
@@ -25,7 +26,8 @@ public:
     void Start() override { Invoke("DestroybulletPrefab", lifeTime); }
 
     void OnTriggerEnter2D(Collider2D& other) override {
-        strikeWithProjectile(*this, other.gameObject(), damage, hitEffect, kDestroyedOnContact);
+        if (ended_) return;
+        ended_ = kStrike(*this, other.gameObject(), damage, hitEffect);
     }
 
     static void describe(TypeBuilder<Self>& t) {
@@ -36,13 +38,18 @@ public:
     }
 
 private:
-    void DestroybulletPrefab() { expireProjectile(*this); }
+    void DestroybulletPrefab() { world().Destroy(&gameObject()); }
+
+    bool ended_ = false;
 };
 
-// Stops at the first thing it touches.
-class bullet final : public Projectile<bullet, true> {};
-// Flies through everything it strikes until its lifetime ends.
-class generalBullet final : public Projectile<generalBullet, false> {};
-class speedBullet final : public Projectile<speedBullet, false> {};
+// The player's shots: each contact runs the enemy receivers' check list and leaves a hit effect;
+// one kind stops at the first thing it touches, the others fly through.
+bool strikeAndStop(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect);
+bool strikeAndFlyOn(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect);
+
+class bullet final : public Projectile<bullet, strikeAndStop> {};
+class generalBullet final : public Projectile<generalBullet, strikeAndFlyOn> {};
+class speedBullet final : public Projectile<speedBullet, strikeAndFlyOn> {};
 
 }  // namespace pb

@@ -1,42 +1,15 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/prefab.h"
-#include "engine/core/registry.h"
-#include "engine/physics/collider2d.h"
+#include "game/combat/projectiles.h"
 #include "game/enemies/hostile_hits.h"
 
 namespace pb {
 
-// An enemy's shot. It flies on the impulse its gun gave it and ends after `lifeTime` through the
-// scheduled call "DestroybulletPrefab", or at a hit whose row removes it. Once removed it hurts
-// nothing more: the object only goes at the end of the frame, and further contacts may still come.
-template <class Self, const HostileHitRules& kRules>
-class HostileProjectile : public Behaviour {
-public:
-    Prefab hitEffect;
-    float lifeTime = 0;  // seconds; 0 ends the shot right after its first frame
-    int damage = 30;
-
-    void Start() override { Invoke("DestroybulletPrefab", lifeTime); }
-
-    void OnTriggerEnter2D(Collider2D& other) override {
-        if (removed_) return;
-        removed_ = strikeHostile(*this, other.gameObject(), damage, kRules, hitEffect);
-    }
-
-    static void describe(TypeBuilder<Self>& t) {
-        t.template field<Prefab>("hitEffect", &Self::hitEffect)
-            .template field<float>("lifeTime", &Self::lifeTime)
-            .template field<int>("damage", &Self::damage)
-            .operation("DestroybulletPrefab", &HostileProjectile::DestroybulletPrefab);
-    }
-
-private:
-    void DestroybulletPrefab() { world().Destroy(&gameObject()); }
-
-    bool removed_ = false;
-};
+// An enemy's shot strikes through its row of the hit matrix.
+template <const HostileHitRules& kRules>
+bool strikeByRow(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect) {
+    return strikeHostile(projectile, struck, damage, kRules, hitEffect);
+}
 
 inline constexpr HostileFeedback kImpactAndShake{
     .sounds = {"impact"}, .removesSource = true, .shakes = true, .shakeIntensity = 3};
@@ -48,9 +21,9 @@ inline constexpr HostileHitRules kAlienBulletRules{
 inline constexpr HostileHitRules kRobotbulletRules{
     .onPlayer = {.sounds = {"impact"}, .removesSource = true, .soundsAfterRemoval = true}};
 
-class enemybullet final : public HostileProjectile<enemybullet, kEnemybulletRules> {};
-class enemySpeedBullet final : public HostileProjectile<enemySpeedBullet, kEnemySpeedBulletRules> {};
-class alienBullet final : public HostileProjectile<alienBullet, kAlienBulletRules> {};
-class robotbullet final : public HostileProjectile<robotbullet, kRobotbulletRules> {};
+class enemybullet final : public Projectile<enemybullet, strikeByRow<kEnemybulletRules>> {};
+class enemySpeedBullet final : public Projectile<enemySpeedBullet, strikeByRow<kEnemySpeedBulletRules>> {};
+class alienBullet final : public Projectile<alienBullet, strikeByRow<kAlienBulletRules>> {};
+class robotbullet final : public Projectile<robotbullet, strikeByRow<kRobotbulletRules>> {};
 
 }  // namespace pb
