@@ -31,12 +31,12 @@ constexpr float kRowTolerance = 0.7f;  // how far off a target's row a shot stil
 constexpr float kShotRange = 11.0f;
 constexpr float kShotWatch = 4.5f;       // how far off it watches a shot coming
 constexpr float kShotClearance = 0.9f;   // how far off a shot's line it wants to be
-constexpr float kPersonalSpace = 2.4f;
+constexpr float kPersonalSpace = 2.4f;  // threats closer than this push it away
 constexpr float kBackOff = 0.4f;  // the share of the push that goes along the row
 constexpr float kPointBlank = 1.5f;
 constexpr float kFleeDistance = 2.0f;  // nearer than this it runs before it fights
 constexpr float kCloseThreat = 4.5f;  // nearer than this, an enemy comes before the bases
-constexpr float kWallMargin = 1.2f;  // how close it lets walls and bases come  // threats closer than this push it away
+constexpr float kWallMargin = 1.2f;     // how close it lets walls and bases come
 constexpr float kHealBelow = 0.6f;      // health fraction under which it goes for a pickup
 constexpr int kFramesPerShot = 6;
 constexpr int kFramesPerSpecial = 40;
@@ -44,10 +44,11 @@ constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reser
 constexpr uint64_t kFramesPerWeapon = 60 * 15;
 constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
 
-template <class Visit>
-void forEachThreat(const World& world, Visit&& visit) {
+std::vector<GameObject*> threatsIn(const World& world) {
+    std::vector<GameObject*> threats;
     for (std::string_view tag : kThreatTags)
-        for (GameObject* o : world.FindGameObjectsWithTag(tag)) visit(*o);
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) threats.push_back(o);
+    return threats;
 }
 
 // Every active object carrying the named component, read through the registry so the pilot needs
@@ -129,13 +130,11 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) c
             return {pickup, pickup, false};
         }
     }
-    std::vector<GameObject*> threats;
-    forEachThreat(world, [&](GameObject& o) { threats.push_back(&o); });
     std::vector<GameObject*> packs = world.FindGameObjectsWithTag("powerPacks");
-    if (threats.empty() && packs.empty()) return {me, me, false};
-    Nearest threat = nearestOf(threats, me);
+    if (threats_.empty() && packs.empty()) return {me, me, false};
+    Nearest threat = nearestOf(threats_, me);
     // The bases feed the level, so they come first, unless an enemy is already close.
-    bool fightThreat = !threats.empty() && (packs.empty() || threat.distance < kCloseThreat);
+    bool fightThreat = !threats_.empty() && (packs.empty() || threat.distance < kCloseThreat);
     Vec2 target = fightThreat ? threat.at : nearestOf(packs, me).at;
     // Its own side of the target when there is room to stand there, the far side otherwise, and
     // closer in when a wall leaves no room at the full distance.
@@ -171,15 +170,15 @@ Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
         float d = away.length();
         if (d < kWallMargin && d > 1e-4f) push += away / d * ((kWallMargin - d) / kWallMargin * 3.0f);
     }
-    forEachThreat(world, [&](GameObject& o) {
-        Vec2 away = me - o.position();
+    for (const GameObject* o : threats_) {
+        Vec2 away = me - o->position();
         float d = away.length();
         if (d < kPersonalSpace && d > 1e-4f) {
             // Mostly sideways: backing straight off would turn it away from what it shoots at.
             Vec2 dodge = away / d * ((kPersonalSpace - d) / kPersonalSpace * 2.5f);
             push += {dodge.x * kBackOff, dodge.y};
         }
-    });
+    }
     return push;
 }
 
@@ -201,9 +200,9 @@ Vec2 Pilot::unstick(Vec2 me, Vec2 wanted) {
     return detour_;
 }
 
-void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
+void Pilot::switchWeapons(Vec2 me, InputState& input) {
     int crowd = 0;
-    forEachThreat(world, [&](GameObject& o) { crowd += distance(o.position(), me) < 1.6f; });
+    for (const GameObject* o : threats_) crowd += distance(o->position(), me) < 1.6f;
     if (crowd >= 3 && frame_ >= nextSwitch_) {
         input.pressKey(kChainsaw);
         nextSwitch_ = frame_ + 120;
@@ -260,9 +259,7 @@ void Pilot::buyAllies(const World& world, InputState& input) {
     if (!toggle || toggle->key.empty()) return;
     switch (shopping_) {
     case Shopping::Idle: {
-        bool enemiesLeft = false;
-        forEachThreat(world, [&](GameObject&) { enemiesLeft = true; });
-        if (frame_ < nextPurchase_ || !enemiesLeft || !bestAffordable(world).button) return;
+        if (frame_ < nextPurchase_ || threats_.empty() || !bestAffordable(world).button) return;
         input.pressKey(toggle->key);
         shopping_ = Shopping::Opening;
         return;
@@ -291,14 +288,13 @@ void Pilot::drive(const World& world, InputState& input) {
     }
     Vec2 me = player->position();
     obstacles_ = solidObstacles(world);
+    threats_ = threatsIn(world);
     float health = 1;
     if (auto* b = player->GetComponent<bar>(); b && b->maxHealth > 0)
         health = float(b->currentHealth) / float(b->maxHealth);
 
     Aim aim = chooseAim(world, me, health);
-    std::vector<GameObject*> threats;
-    forEachThreat(world, [&](GameObject& o) { threats.push_back(&o); });
-    Nearest closest = nearestOf(threats, me);
+    Nearest closest = nearestOf(threats_, me);
     Vec2 wanted;
     if (closest.distance < kFleeDistance) {
         // Too close to fight: melee strikes land each time it comes back into reach, so it gets
@@ -328,7 +324,7 @@ void Pilot::drive(const World& world, InputState& input) {
     input.setGamepadAxis(PadAxis::LeftX, wanted.x);
     input.setGamepadAxis(PadAxis::LeftY, wanted.y);
 
-    switchWeapons(world, me, input);
+    switchWeapons(me, input);
     buyAllies(world, input);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange;

@@ -37,10 +37,12 @@ private:
     Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
     Vec2 avoidThreats(const World& world, Vec2 me) const;
     Vec2 unstick(Vec2 me, Vec2 wanted);
-    void switchWeapons(const World& world, Vec2 me, InputState& input);
+    void switchWeapons(Vec2 me, InputState& input);
     void buyAllies(const World& world, InputState& input);
 
-    std::vector<Obstacle> obstacles_;  // this frame's walls and bases
+    // What it sees this frame, looked at once.
+    std::vector<Obstacle> obstacles_;  // walls and bases
+    std::vector<GameObject*> threats_;
     Random random_;
     uint64_t frame_ = 0;
     Vec2 lastPosition_{};
