@@ -56,11 +56,15 @@ void measureLevelOne(benchmark::State& state, int standStillSeconds, bool pilote
 
 // The level at its fullest: nobody fights back for half a minute, so every spawner is at its cap,
 // every pack stands and the enemies crowd the player.
-void BM_LevelOneFrameFull(benchmark::State& state) { measureLevelOne(state, 30, false); }
+void BM_LevelOneFrameFull(benchmark::State& state) {
+    measureLevelOne(state, 30, false);
+}
 BENCHMARK(BM_LevelOneFrameFull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // The first ten seconds of the pilot's fight, from the level's first frame: shots, hits, deaths.
-void BM_LevelOneFrameFighting(benchmark::State& state) { measureLevelOne(state, 0, true); }
+void BM_LevelOneFrameFighting(benchmark::State& state) {
+    measureLevelOne(state, 0, true);
+}
 BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

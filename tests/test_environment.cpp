@@ -24,7 +24,8 @@ public:
         pb::TypeRegistry::instance().add<pb::test::TestWanderer>("TestWanderer");
         std::error_code ec;
         const char* base = std::getenv("TMPDIR");
-        scratch_ = std::filesystem::path(base && *base ? base : "/tmp") / ("pb-tests-" + std::to_string(getpid()));
+        scratch_ =
+            std::filesystem::path(base && *base ? base : "/tmp") / ("pb-tests-" + std::to_string(getpid()));
         std::filesystem::create_directories(scratch_, ec);
         if (!ec) setenv("TEST_TMPDIR", scratch_.c_str(), 1);
     }

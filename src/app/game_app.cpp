@@ -5,11 +5,11 @@
 #include <cctype>
 #include <cstdio>
 
-#include "engine/frontend.h"
 #include "app/state_dump.h"
 #include "app/window_loop.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/platform/data_folder.h"
 #include "game/economy/game_services.h"
@@ -49,13 +49,14 @@ void applySettings(GameHost& host, const std::vector<SettingOverride>& overrides
 int resolveScene(const BuildList& build, const std::optional<std::string>& asked) {
     if (!asked) return build.size() > 0 ? 0 : -1;
     const std::string& s = *asked;
-    bool digits = !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    bool digits =
+        !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
     int index = digits && s.size() < 6 ? std::stoi(s) : build.indexOf(s);
     if (index < 0 || index >= build.size()) {
         std::string names;
         for (const auto& n : build.scenes()) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s (or their build index 0-%d)\n", s.c_str(),
-                     names.c_str(), build.size() - 1);
+        std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s (or their build index 0-%d)\n",
+                     s.c_str(), names.c_str(), build.size() - 1);
         return -1;
     }
     return index;
@@ -67,7 +68,8 @@ bool runBoundReached(const Options& options, const World& world) {
     const Time& t = world.time();
     if (options.frames && t.frameCount >= *options.frames) return true;
     // A paused game (time scale 0) would never reach its game-time bound; real time ends it too.
-    if (options.seconds && (t.time >= *options.seconds || t.unscaledTime >= 2 * *options.seconds + 10)) return true;
+    if (options.seconds && (t.time >= *options.seconds || t.unscaledTime >= 2 * *options.seconds + 10))
+        return true;
     return false;
 }
 
@@ -78,7 +80,8 @@ int runGame(const Options& options) {
     Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
     registerGameTypes();
 
-    GameHost::Options hostOptions{findFolder(options.contentDir, "content", PB_CONTENT_DIR), options.seed, data};
+    GameHost::Options hostOptions{findFolder(options.contentDir, "content", PB_CONTENT_DIR), options.seed,
+                                  data};
     std::filesystem::path sounds = findFolder(options.soundDir, "sounds", PB_SOUND_DIR);
 
     std::unique_ptr<Audio> audio;

@@ -56,7 +56,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
     framesOpt->excludes(secondsOpt);
     auto* sceneOpt = app.add_option("--scene", scene, "start in this scene (name or build index)");
     app.add_option("--data-dir", o.dataDir, "keep the saved settings in DIR");
-    app.add_option("--content", o.contentDir, "read the game's content from DIR")->check(CLI::ExistingDirectory);
+    app.add_option("--content", o.contentDir, "read the game's content from DIR")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--sound-dir", o.soundDir, "read the sound clips from DIR")->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "seed of the random numbers");
     app.add_option("--set", sets, "write the saved setting KEY=VALUE (int or float) before the first scene")
@@ -84,7 +85,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
         o.settings.push_back(*parsed);
     }
     if (o.headless && !o.screenshot.empty()) {
-        std::fprintf(stderr, "--screenshot needs a window: drop --headless (use xvfb-run without a display)\n");
+        std::fprintf(stderr,
+                     "--screenshot needs a window: drop --headless (use xvfb-run without a display)\n");
         return {std::nullopt, 2};
     }
     return {o, 0};

@@ -20,10 +20,10 @@ inline constexpr float kFixedFrame = 1.0f / 60;
 
 struct Options {
     bool headless = false;
-    bool autoplay = false;  // the built-in pilot plays
+    bool autoplay = false;   // the built-in pilot plays
     bool fixedStep = false;  // window frames advance the game 1/60 s each, as headless ones do
     std::optional<uint64_t> frames;
-    std::optional<double> seconds;  // game seconds
+    std::optional<double> seconds;     // game seconds
     std::optional<std::string> scene;  // a name or a build index, as given
     std::filesystem::path dataDir;     // empty: the platform's per-user folder
     std::filesystem::path contentDir;  // empty: found next to the executable or in the source tree

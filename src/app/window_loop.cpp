@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "engine/frontend.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/sdl_renderer.h"
@@ -15,7 +15,8 @@ namespace pb {
 
 bool runBoundReached(const Options& options, const World& world);
 
-std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds, std::unique_ptr<Audio>& audio) {
+std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds,
+                                             std::unique_ptr<Audio>& audio) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "cannot start the window system: %s\n", SDL_GetError());
         return nullptr;

@@ -21,7 +21,8 @@ class WindowLoop {
 public:
     // Opens the window, its renderer and the sound device (falling back to silence); `audio`
     // receives the sound backend. Null, after a message on stderr, when no window can be opened.
-    static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds, std::unique_ptr<Audio>& audio);
+    static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds,
+                                            std::unique_ptr<Audio>& audio);
     ~WindowLoop();
 
     // Runs until the player quits or the options' bound is reached; false when a requested

@@ -16,7 +16,8 @@ void deliverBack(World& world) {
         const OperationInfo* onBack = type->findOperation("OnBack");
         if (!onBack || onBack->arg != ArgKind::None) continue;
         for (Component* c : world.componentsOfType(type->id))
-            if (c->gameObject().activeInHierarchy()) handlers.push_back({Ref<GameObject>(c->gameObject()), {c, onBack}});
+            if (c->gameObject().activeInHierarchy())
+                handlers.push_back({Ref<GameObject>(c->gameObject()), {c, onBack}});
     }
     for (auto& [object, handler] : handlers)
         if (object) handler.second->call(*handler.first, OpArg{});
@@ -30,7 +31,8 @@ void Frontend::frame(float realDeltaTime) {
     host.frame(realDeltaTime);
     // After the frame's movement, so the view never lags a frame behind what it follows.
     World& world = host.world();
-    for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>()) camera->followTarget(world.time().deltaTime);
+    for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
+        camera->followTarget(world.time().deltaTime);
     input.beginFrame();
 }
 

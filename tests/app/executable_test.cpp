@@ -78,8 +78,8 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
 TEST_F(ExecutableTest, HelpListsTheFlags) {
     RunResult r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed", "--set",
-                             "--dump-state", "--screenshot"})
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed",
+                             "--set", "--dump-state", "--screenshot"})
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -91,8 +91,10 @@ TEST_F(ExecutableTest, ASceneThatFailsToLoadExitsWithOneAfterItsError) {
 }
 
 TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
-    RunResult r = run(common() + " --scene arena --frames 90 --seed 4 --set levelsUnlocked=2 --set coins=1.5 --dump-state " +
-                (dir / "state.json").string());
+    RunResult r =
+        run(common() +
+            " --scene arena --frames 90 --seed 4 --set levelsUnlocked=2 --set coins=1.5 --dump-state " +
+            (dir / "state.json").string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     nlohmann::json d = dump();
     EXPECT_EQ(d["scene"], "arena");
@@ -111,7 +113,8 @@ TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
 
 TEST_F(ExecutableTest, SecondsBoundTheRunInGameTimeAndSettingsSurvive) {
     ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=3").exitCode, 0);
-    ASSERT_EQ(run(common() + " --scene 0 --seconds 0.5 --dump-state " + (dir / "state.json").string()).exitCode, 0);
+    ASSERT_EQ(
+        run(common() + " --scene 0 --seconds 0.5 --dump-state " + (dir / "state.json").string()).exitCode, 0);
     nlohmann::json d = dump();
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-4);
     EXPECT_EQ(d["settings"]["levelsUnlocked"], 3) << "a setting from an earlier run is still there";

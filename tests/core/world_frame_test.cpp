@@ -86,7 +86,8 @@ TEST_F(WorldFrameTest, ObjectsCreatedDuringAFrameStartOnTheNext) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"new.Awake", "new.OnEnable", "spawned"}));
     g_events.clear();
     world.step(kFrame);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"new.Start", "new.FixedUpdate", "new.Update", "new.LateUpdate"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"new.Start", "new.FixedUpdate", "new.Update", "new.LateUpdate"}));
 }
 
 TEST_F(WorldFrameTest, DestroyRemovesAtTheEndOfTheFrame) {

@@ -27,9 +27,10 @@ protected:
     }
     // Plays the first level with the pilot to the given frame and keeps its picture and state.
     void play(const std::string& arguments) {
-        int status = pb::test::runInVirtualDisplay("--scene 1 --autoplay --fixed-step --data-dir " + dir.string() +
-                                                       " --screenshot " + (dir / "shot.png").string() +
-                                                       " --dump-state " + (dir / "state.json").string() + " " + arguments,
+        int status = pb::test::runInVirtualDisplay("--scene 1 --autoplay --fixed-step --data-dir " +
+                                                       dir.string() + " --screenshot " +
+                                                       (dir / "shot.png").string() + " --dump-state " +
+                                                       (dir / "state.json").string() + " " + arguments,
                                                    dir / "out.txt");
         ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
         std::ifstream in(dir / "state.json");

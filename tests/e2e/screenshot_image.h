@@ -30,7 +30,8 @@ public:
     int height() const { return image_->h; }
 
     Rgb at(int x, int y) const {
-        auto* pixel = static_cast<const uint8_t*>(image_->pixels) + y * image_->pitch + x * image_->format->BytesPerPixel;
+        auto* pixel = static_cast<const uint8_t*>(image_->pixels) + y * image_->pitch +
+                      x * image_->format->BytesPerPixel;
         uint32_t value = 0;
         std::memcpy(&value, pixel, image_->format->BytesPerPixel);
         uint8_t r, g, b;
@@ -54,13 +55,17 @@ private:
 // display number to another test starting a server at the same moment; a later try gets the next
 // free one. The video driver is unset so a suite run with the dummy driver still gets a window.
 inline int runInVirtualDisplay(const std::string& arguments, const std::filesystem::path& output) {
-    std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
-                          " " + arguments + " >" + output.string() + " 2>&1";
+    std::string command =
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
+        " " +
+        arguments + " >" + output.string() + " 2>&1";
     int status = -1;
     for (int attempt = 0; attempt < 3 && status != 0; ++attempt) status = std::system(command.c_str());
     return status;
 }
 
-inline bool virtualDisplayAvailable() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+inline bool virtualDisplayAvailable() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 }  // namespace pb::test

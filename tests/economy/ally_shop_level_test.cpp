@@ -31,7 +31,6 @@ protected:
         const Text* label = o ? o->GetComponent<Text>() : nullptr;
         return label ? label->text : "<no label " + std::string(object) + ">";
     }
-
 };
 
 TEST_F(AllyShopLevel, TheFunctionKeysBuyTheNineAlliesOnlyWhileThePanelIsOpen) {

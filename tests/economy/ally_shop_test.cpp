@@ -2,9 +2,9 @@
 // button prices the purchase, the operation picks the ally, and a purchase it cannot pay does nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <tuple>
-#include <array>
 
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"

@@ -16,16 +16,14 @@ namespace {
 
 class ArenaTest : public testing::Test {
 protected:
-    void SetUp() override {
-        resetGameStatics();
-    }
+    void SetUp() override { resetGameStatics(); }
     void TearDown() override { resetGameStatics(); }
 
     std::unique_ptr<GameHost> startHost(const char* scene, uint64_t seed = 1) {
         auto audio = std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds");
         audio_ = audio.get();
-        auto host = std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", seed, {}},
-                                               std::move(audio));
+        auto host = std::make_unique<GameHost>(
+            GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", seed, {}}, std::move(audio));
         audio_->setClock(&host->world().time());
         EXPECT_TRUE(host->ok()) << (host->errors().empty() ? "" : host->errors()[0].text());
         auto errors = host->scenes().loadFirst(scene);

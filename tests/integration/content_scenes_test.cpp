@@ -10,7 +10,8 @@ namespace pb {
 namespace {
 
 TEST(ContentScenes, TheMainMenuOpensTheShowcase) {
-    GameHost host({PB_SOURCE_DIR "/content", 1, {}}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
+    GameHost host({PB_SOURCE_DIR "/content", 1, {}},
+                  std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
     ASSERT_TRUE(host.ok());
     ASSERT_TRUE(host.scenes().loadFirst(0).empty());
     EXPECT_EQ(host.scenes().activeScene(), "main_menu");

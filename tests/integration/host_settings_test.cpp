@@ -13,15 +13,17 @@ namespace {
 class HostSettingsTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 ("host-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            std::filesystem::path(testing::TempDir()) /
+            ("host-settings-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::unique_ptr<GameHost> start() {
-        auto host = std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", 1, folder},
-                                               std::make_unique<HeadlessAudio>(""));
+        auto host =
+            std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", 1, folder},
+                                       std::make_unique<HeadlessAudio>(""));
         EXPECT_TRUE(host->scenes().loadFirst("arena").empty());
         return host;
     }

@@ -13,10 +13,11 @@ protected:
 TEST_F(SoundRegistryTest, EveryEffectNamePlaysItsClip) {
     game.addServices();
     const std::pair<const char*, const char*> effects[] = {
-        {"impact", "impact"},   {"hit", "hit"},         {"longExp", "longExp"},       {"gemPickup1", "gemPickup1"},
-        {"pop", "pop"},         {"slap", "slap"},       {"spinyLaugh", "spinyLaugh"}, {"si", "si"},
-        {"explosion", "explosion"}, {"laser2", "laser2"}, {"laser1", "Laser1"},       {"explosion1", "explosion1"},
-        {"metal", "metal"},     {"back", "back"},       {"proceed", "proceed"},
+        {"impact", "impact"},         {"hit", "hit"},       {"longExp", "longExp"},
+        {"gemPickup1", "gemPickup1"}, {"pop", "pop"},       {"slap", "slap"},
+        {"spinyLaugh", "spinyLaugh"}, {"si", "si"},         {"explosion", "explosion"},
+        {"laser2", "laser2"},         {"laser1", "Laser1"}, {"explosion1", "explosion1"},
+        {"metal", "metal"},           {"back", "back"},     {"proceed", "proceed"},
     };
     for (auto [name, clip] : effects) {
         game.audio.clearPlays();
@@ -28,7 +29,8 @@ TEST_F(SoundRegistryTest, EveryEffectNamePlaysItsClip) {
 
 TEST_F(SoundRegistryTest, UnknownWrongCaseAndEmptyNamesPlayNothing) {
     game.addServices();
-    for (const char* name : {"Laser1", "", "IMPACT", "impact ", "nothing"}) SoundManagerScript::PlaySound(name);
+    for (const char* name : {"Laser1", "", "IMPACT", "impact ", "nothing"})
+        SoundManagerScript::PlaySound(name);
     EXPECT_TRUE(game.audio.plays().empty());
 }
 

@@ -39,14 +39,16 @@ protected:
     }
 
     static std::filesystem::path freshFolder() {
-        std::filesystem::path folder = std::filesystem::path(testing::TempDir()) /
-                                       ("level-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::path folder =
+            std::filesystem::path(testing::TempDir()) /
+            ("level-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         return folder;
     }
 
     std::filesystem::path dataFolder = freshFolder();
-    GameHost host{{PB_SOURCE_DIR "/content", 3, dataFolder}, std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
+    GameHost host{{PB_SOURCE_DIR "/content", 3, dataFolder},
+                  std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds")};
     World& world = host.world();
     Frontend frontend{host};
 };

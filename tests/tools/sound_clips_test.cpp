@@ -182,7 +182,7 @@ TEST(MusicClip, PeaksNearMinusNineDbfsAndLoopsWithoutAClick) {
 
 // Runs pb_sfxgen into a folder of its own that goes away after the test.
 class SfxgenRun : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace_if(

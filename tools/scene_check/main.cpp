@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     }
     const auto templates = templateNames(folder, errors);
     for (const std::string& name : templates) library.load(name, errors);
-    if (fs::is_directory(folder / "animators")) pb::append(errors, pb::AnimatorLibrary(folder / "animators").checkAll());
+    if (fs::is_directory(folder / "animators"))
+        pb::append(errors, pb::AnimatorLibrary(folder / "animators").checkAll());
 
     // A broken template shows up under every scene that uses it; once is enough.
     std::unordered_set<std::string> printed;

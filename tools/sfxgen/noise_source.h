@@ -7,7 +7,7 @@ namespace pb::sfx {
 // White noise from a fixed algorithm (splitmix64) instead of <random>'s distributions, whose output
 // differs between standard libraries: a clip must come out byte for byte the same on every machine.
 class NoiseSource {
-  public:
+public:
     explicit NoiseSource(uint64_t seed) : state_(seed) {}
 
     // Uniform in [-1, 1).
@@ -20,7 +20,7 @@ class NoiseSource {
         return static_cast<double>(z >> 11) * 0x1.0p-52 - 1.0;
     }
 
-  private:
+private:
     uint64_t state_;
 };
 

@@ -15,7 +15,7 @@ namespace pb::sfx {
 
 // "place: problem", where the place is the path to the value inside the recipe ("layers[1].freq.to").
 class RecipeError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -28,7 +28,7 @@ double readNumber(const nlohmann::json& value, const std::string& place, double 
 // One JSON object of a recipe that knows where it sits, so every complaint names the place, and that
 // refuses keys nobody asked for, so a misspelt key is an error instead of a silently used default.
 class ObjectReader {
-  public:
+public:
     ObjectReader(const nlohmann::json& value, std::string place);
 
     const std::string& place() const { return place_; }
@@ -69,7 +69,7 @@ class ObjectReader {
     // Call once every key has been read.
     void rejectUnknownKeys() const;
 
-  private:
+private:
     const nlohmann::json* object_;
     std::string place_;
     std::set<std::string, std::less<>> read_;

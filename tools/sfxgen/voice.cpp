@@ -31,7 +31,7 @@ double polyBlep(double phase, double step) {
 }
 
 class Oscillator {
-  public:
+public:
     Oscillator(const Voice& voice, uint64_t seed)
         : wave_(voice.wave), duty_(voice.duty), pitched_(voice.frequency.has_value()), noise_(seed) {
         held_ = noise_.next();
@@ -47,7 +47,7 @@ class Oscillator {
         return out;
     }
 
-  private:
+private:
     double value(double step) {
         switch (wave_) {
             case Wave::sine:
@@ -81,7 +81,7 @@ class Oscillator {
 
 // Topology-preserving state-variable filter: stays stable however fast the cutoff sweeps.
 class StateVariableFilter {
-  public:
+public:
     StateVariableFilter(const Filter& filter, int sampleRate) : filter_(filter), sampleRate_(sampleRate) {}
 
     double next(double in, double seconds, double voiceSeconds) {
@@ -112,7 +112,7 @@ class StateVariableFilter {
         return low;
     }
 
-  private:
+private:
     Filter filter_;
     int sampleRate_;
     double lastCutoff_ = -1.0;
@@ -122,7 +122,7 @@ class StateVariableFilter {
 };
 
 class Crusher {
-  public:
+public:
     Crusher(const Crush& crush, int sampleRate)
         : levels_(std::ldexp(1.0, crush.bits - 1)), holdStep_(crush.rate / sampleRate) {}
 
@@ -136,7 +136,7 @@ class Crusher {
         return held_;
     }
 
-  private:
+private:
     double levels_;
     double holdStep_;
     double holdPhase_ = 0.0;

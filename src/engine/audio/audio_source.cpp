@@ -14,7 +14,9 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .operation("Stop", &AudioSource::Stop);
 }
 
-Audio* AudioSource::audio() const { return world().service<Audio>(); }
+Audio* AudioSource::audio() const {
+    return world().service<Audio>();
+}
 
 AudioSourceId AudioSource::ensureSource() {
     if (source_ == 0)

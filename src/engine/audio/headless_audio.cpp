@@ -34,7 +34,9 @@ void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool one
     current = oneShot ? std::max(current, end) : end;
 }
 
-void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float) { record(source, clip, true, false); }
+void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float) {
+    record(source, clip, true, false);
+}
 
 void HeadlessAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float) {
     record(source, clip, false, loop);

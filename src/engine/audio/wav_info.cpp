@@ -7,8 +7,12 @@
 namespace pb {
 
 namespace {
-uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t le16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 }  // namespace
 
 std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::string* error) {
@@ -20,7 +24,8 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
     if (!in) return fail("cannot open");
     unsigned char riff[12];
     if (!in.read(reinterpret_cast<char*>(riff), 12)) return fail("too short for a RIFF header");
-    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return fail("not a RIFF/WAVE file");
+    if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return fail("not a RIFF/WAVE file");
     WavInfo info;
     bool haveFormat = false;
     for (int chunks = 0; chunks < 64; ++chunks) {
@@ -39,7 +44,8 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
         } else if (std::memcmp(head, "data", 4) == 0) {
             if (!haveFormat) return fail("data chunk before fmt chunk");
             info.dataBytes = size;
-            if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0) return fail("bad format values");
+            if (info.channels <= 0 || info.sampleRate <= 0 || info.bitsPerSample <= 0)
+                return fail("bad format values");
             return info;
         } else {
             in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);

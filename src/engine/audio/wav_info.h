@@ -13,7 +13,8 @@ struct WavInfo {
     size_t dataBytes = 0;
     float seconds() const {
         int frameBytes = channels * bitsPerSample / 8;
-        return frameBytes > 0 && sampleRate > 0 ? float(dataBytes / size_t(frameBytes)) / float(sampleRate) : 0;
+        return frameBytes > 0 && sampleRate > 0 ? float(dataBytes / size_t(frameBytes)) / float(sampleRate)
+                                                : 0;
     }
 };
 

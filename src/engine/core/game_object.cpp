@@ -8,11 +8,17 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     id_ = ObjectTable::add(this);
 }
 
-GameObject::~GameObject() { ObjectTable::remove(id_); }
+GameObject::~GameObject() {
+    ObjectTable::remove(id_);
+}
 
-const std::string& GameObject::tagName() const { return world_->tags().name(tag_); }
+const std::string& GameObject::tagName() const {
+    return world_->tags().name(tag_);
+}
 
-bool GameObject::CompareTag(std::string_view tag) const { return tagName() == tag; }
+bool GameObject::CompareTag(std::string_view tag) const {
+    return tagName() == tag;
+}
 
 void GameObject::setTag(TagId tag) {
     if (tag == tag_) return;
@@ -21,7 +27,9 @@ void GameObject::setTag(TagId tag) {
     world_->tagChanged(*this, old);
 }
 
-void GameObject::setTag(std::string_view tag) { setTag(world_->tags().add(tag)); }
+void GameObject::setTag(std::string_view tag) {
+    setTag(world_->tags().add(tag));
+}
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
@@ -69,7 +77,8 @@ void GameObject::setLocalScale(Vec2 s) {
 
 Vec2 GameObject::lossyScale() const {
     Vec2 s = localScale_;
-    for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
+    for (const GameObject* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
 }
 
@@ -82,7 +91,9 @@ bool mirrors(const GameObject* parent) {
     return (s.x < 0) != (s.y < 0);
 }
 
-float scaleTurn(const GameObject* parent) { return parent->lossyScale().y < 0 ? 180.0f : 0.0f; }
+float scaleTurn(const GameObject* parent) {
+    return parent->lossyScale().y < 0 ? 180.0f : 0.0f;
+}
 
 float localRotationFor(const GameObject* parent, float worldDegrees) {
     if (!parent) return worldDegrees;
@@ -99,7 +110,8 @@ float GameObject::rotation() const {
 Vec2 GameObject::position() const {
     if (!parent_) return localPosition_;
     Vec2 scale = parent_->lossyScale();
-    return parent_->position() + rotate({localPosition_.x * scale.x, localPosition_.y * scale.y}, parent_->rotation());
+    return parent_->position() +
+           rotate({localPosition_.x * scale.x, localPosition_.y * scale.y}, parent_->rotation());
 }
 
 namespace {
@@ -111,9 +123,13 @@ Vec2 toLocal(const GameObject* parent, Vec2 world) {
 }
 }  // namespace
 
-void GameObject::setPosition(Vec2 worldPosition) { setLocalPosition(toLocal(parent_, worldPosition)); }
+void GameObject::setPosition(Vec2 worldPosition) {
+    setLocalPosition(toLocal(parent_, worldPosition));
+}
 
-void GameObject::setRotation(float worldDegrees) { setLocalRotation(localRotationFor(parent_, worldDegrees)); }
+void GameObject::setRotation(float worldDegrees) {
+    setLocalRotation(localRotationFor(parent_, worldDegrees));
+}
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
     localPosition_ = toLocal(parent_, worldPosition);

@@ -5,7 +5,9 @@
 
 namespace pb {
 
-std::string intText(int value) { return std::to_string(value); }
+std::string intText(int value) {
+    return std::to_string(value);
+}
 
 std::string floatText(float value) {
     if (std::isnan(value)) return "NaN";

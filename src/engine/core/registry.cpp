@@ -4,27 +4,42 @@ namespace pb {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
-        case ArgKind::Bool: return "a bool";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Bool:
+            return "a bool";
     }
     return "?";
 }
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "a bool";
-        case FieldKind::Int: return "an int";
-        case FieldKind::Float: return "a number";
-        case FieldKind::String: return "a string";
-        case FieldKind::Vec2: return "a vector [x, y]";
-        case FieldKind::Color: return "a colour";
-        case FieldKind::ObjectRef: return "an object reference \"#id\"";
-        case FieldKind::ComponentRef: return "a component reference \"#id\"";
-        case FieldKind::Template: return "a template {\"template\": name}";
-        case FieldKind::Binding: return "a call {\"target\": \"#id\", \"call\": \"Type.Operation\"}";
+        case FieldKind::Bool:
+            return "a bool";
+        case FieldKind::Int:
+            return "an int";
+        case FieldKind::Float:
+            return "a number";
+        case FieldKind::String:
+            return "a string";
+        case FieldKind::Vec2:
+            return "a vector [x, y]";
+        case FieldKind::Color:
+            return "a colour";
+        case FieldKind::ObjectRef:
+            return "an object reference \"#id\"";
+        case FieldKind::ComponentRef:
+            return "a component reference \"#id\"";
+        case FieldKind::Template:
+            return "a template {\"template\": name}";
+        case FieldKind::Binding:
+            return "a call {\"target\": \"#id\", \"call\": \"Type.Operation\"}";
     }
     return "?";
 }

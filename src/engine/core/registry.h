@@ -43,7 +43,18 @@ struct Binding {
 
 // ---- fields: what content files set and the state dump reads ----
 
-enum class FieldKind : uint8_t { Bool, Int, Float, String, Vec2, Color, ObjectRef, ComponentRef, Template, Binding };
+enum class FieldKind : uint8_t {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Color,
+    ObjectRef,
+    ComponentRef,
+    Template,
+    Binding
+};
 const char* fieldKindName(FieldKind kind);
 
 struct FieldType {
@@ -63,12 +74,12 @@ struct FieldValue {
 template <class T>
 struct FieldTraits;
 
-#define PB_SCALAR_FIELD(Type, Kind)                                                  \
-    template <>                                                                      \
-    struct FieldTraits<Type> {                                                       \
-        static FieldType type() { return {FieldKind::Kind, false, 0}; }              \
+#define PB_SCALAR_FIELD(Type, Kind)                                                        \
+    template <>                                                                            \
+    struct FieldTraits<Type> {                                                             \
+        static FieldType type() { return {FieldKind::Kind, false, 0}; }                    \
         static void set(Type& out, const FieldValue& v) { out = std::get<Type>(v.value); } \
-        static FieldValue get(const Type& in) { return {in}; }                       \
+        static FieldValue get(const Type& in) { return {in}; }                             \
     };
 PB_SCALAR_FIELD(bool, Bool)
 PB_SCALAR_FIELD(int, Int)
@@ -90,7 +101,9 @@ struct FieldTraits<Ref<GameObject>> {
 template <class T>
 struct FieldTraits<Ref<T>> {
     static FieldType type() { return {FieldKind::ComponentRef, false, typeIdOf<T>()}; }
-    static void set(Ref<T>& out, const FieldValue& v) { out.reset(static_cast<T*>(std::get<Component*>(v.value))); }
+    static void set(Ref<T>& out, const FieldValue& v) {
+        out.reset(static_cast<T*>(std::get<Component*>(v.value)));
+    }
     static FieldValue get(const Ref<T>& in) { return {static_cast<Component*>(in.get())}; }
 };
 
@@ -146,13 +159,16 @@ public:
     TypeBuilder& field(std::string name, M T::*member) {
         info_.fields.push_back(FieldInfo{
             std::move(name), FieldTraits<M>::type(),
-            [member](Component& c, const FieldValue& v) { FieldTraits<M>::set(static_cast<T&>(c).*member, v); },
+            [member](Component& c, const FieldValue& v) {
+                FieldTraits<M>::set(static_cast<T&>(c).*member, v);
+            },
             [member](const Component& c) { return FieldTraits<M>::get(static_cast<const T&>(c).*member); }});
         return *this;
     }
 
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
-        return add(std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+        return add(std::move(name), ArgKind::None,
+                   [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
     }
     TypeBuilder& operation(std::string name, void (T::*fn)(int)) {
         return add(std::move(name), ArgKind::Int,
@@ -167,12 +183,14 @@ public:
                    [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<bool>(a)); });
     }
     TypeBuilder& operation(std::string name, void (T::*fn)(const std::string&)) {
-        return add(std::move(name), ArgKind::String,
-                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& a) {
+            (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+        });
     }
     TypeBuilder& operation(std::string name, void (T::*fn)(std::string)) {
-        return add(std::move(name), ArgKind::String,
-                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); });
+        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& a) {
+            (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+        });
     }
 
 private:

@@ -8,7 +8,9 @@
 
 namespace pb {
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 namespace {
 // Game time is a sum of float frame times; a due time that equals it on paper may miss it by a
@@ -58,7 +60,8 @@ GameObject& World::Instantiate(const ObjectTemplate& tmpl, Vec2 position, std::o
     return o;
 }
 
-GameObject* World::Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation, GameObject* parent) {
+GameObject* World::Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation,
+                               GameObject* parent) {
     if (!prefab) return nullptr;
     return &Instantiate(*prefab.tmpl, position, rotation, parent);
 }
@@ -80,9 +83,13 @@ void World::Destroy(GameObject* object, float delay) {
     destroyRequests_.push_back(object);
 }
 
-void World::DontDestroyOnLoad(GameObject& object) { object.root().keepOnLoad_ = true; }
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.root().keepOnLoad_ = true;
+}
 
-void World::beginConstruction() { ++constructionDepth_; }
+void World::beginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::endConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -318,14 +325,15 @@ void World::runFixedSteps() {
     if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 }
 
-void World::invoke(Behaviour& owner, const OperationInfo& operation, float delay, float rate, bool repeating) {
+void World::invoke(Behaviour& owner, const OperationInfo& operation, float delay, float rate,
+                   bool repeating) {
     if (repeating && rate <= 0) {
         spdlog::warn("InvokeRepeating of {} on '{}' with rate {}: runs once", operation.name,
                      owner.gameObject().name(), rate);
         repeating = false;
     }
-    invokes_.push_back(InvokeEntry{time_.time + std::max(0.0f, delay), invokeOrder_++, owner.gameObject().id(),
-                                   &owner, &operation, rate, repeating, false});
+    invokes_.push_back(InvokeEntry{time_.time + std::max(0.0f, delay), invokeOrder_++,
+                                   owner.gameObject().id(), &owner, &operation, rate, repeating, false});
 }
 
 void World::cancelInvokes(const Behaviour& owner, std::string_view operation) {
@@ -545,11 +553,15 @@ uint64_t World::stateHash() const {
     return h;
 }
 
-void World::removeSystem(WorldSystem* system) { std::erase(systems_, system); }
+void World::removeSystem(WorldSystem* system) {
+    std::erase(systems_, system);
+}
 
 // ---------------------------------------------------------------- behaviours and routines
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 void Behaviour::setEnabled(bool on) {
     if (on == enabled_) return;
@@ -569,21 +581,31 @@ const OperationInfo* findOperation(const Behaviour& b, std::string_view name) {
 }  // namespace
 
 void Behaviour::Invoke(std::string_view operation, float delay) {
-    if (const OperationInfo* op = findOperation(*this, operation)) world().invoke(*this, *op, delay, 0, false);
+    if (const OperationInfo* op = findOperation(*this, operation))
+        world().invoke(*this, *op, delay, 0, false);
 }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {
-    if (const OperationInfo* op = findOperation(*this, operation)) world().invoke(*this, *op, delay, rate, true);
+    if (const OperationInfo* op = findOperation(*this, operation))
+        world().invoke(*this, *op, delay, rate, true);
 }
 
-void Behaviour::CancelInvoke() { world().cancelInvokes(*this); }
+void Behaviour::CancelInvoke() {
+    world().cancelInvokes(*this);
+}
 void Behaviour::CancelInvoke(std::string_view operation) {
     if (!operation.empty()) world().cancelInvokes(*this, operation);
 }
-bool Behaviour::IsInvoking(std::string_view operation) const { return world().isInvoking(*this, operation); }
+bool Behaviour::IsInvoking(std::string_view operation) const {
+    return world().isInvoking(*this, operation);
+}
 
-void Behaviour::StartCoroutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
-void Behaviour::StopAllCoroutines() { world().stopRoutines(*this); }
+void Behaviour::StartCoroutine(Routine routine) {
+    world().startRoutine(*this, std::move(routine));
+}
+void Behaviour::StopAllCoroutines() {
+    world().stopRoutines(*this);
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {

@@ -54,8 +54,8 @@ public:
     // ---- objects ----
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A copy of a template at a world position; with no rotation given the copy keeps the template's.
-    GameObject& Instantiate(const ObjectTemplate& tmpl, Vec2 position, std::optional<float> rotation = std::nullopt,
-                            GameObject* parent = nullptr);
+    GameObject& Instantiate(const ObjectTemplate& tmpl, Vec2 position,
+                            std::optional<float> rotation = std::nullopt, GameObject* parent = nullptr);
     GameObject* Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation = std::nullopt,
                             GameObject* parent = nullptr);
     // Removal happens at the end of the frame (or of the frame in which `delay` game seconds ran out).

@@ -75,7 +75,7 @@ std::string readFloat(const Json& value, float& out) {
 }
 
 class Reader {
-  public:
+public:
     std::string readDocument(const Json& doc) {
         if (!doc.is_object()) return "the top level is " + std::string(doc.type_name()) + ", not an object";
         for (const char* member : {"version", "ints", "floats"}) {
@@ -97,7 +97,7 @@ class Reader {
 
     SettingsValues values;
 
-  private:
+private:
     template <typename T>
     std::string readSection(const Json& section, const char* name,
                             std::string (*readValue)(const Json&, T&)) {

@@ -34,7 +34,7 @@ struct SettingsLoadResult {
 //
 // Everything runs on the main thread.
 class SettingsStore {
-  public:
+public:
     using Value = SettingsValue;
     using LoadResult = SettingsLoadResult;
 
@@ -80,7 +80,7 @@ class SettingsStore {
     std::filesystem::path filePath() const;
     std::filesystem::path backupPath() const;
 
-  private:
+private:
     bool acceptsNewKey(std::string_view key) const;
     void set(std::string_view key, Value value);
     void markChanged();

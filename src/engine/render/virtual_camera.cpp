@@ -37,7 +37,9 @@ Vec2 VirtualCamera::shakeOffset(double time) const {
     return {valueNoise(x, 1) * scale, valueNoise(x, 2) * scale};
 }
 
-Vec2 VirtualCamera::viewCentre(double time) const { return gameObject().position() + shakeOffset(time); }
+Vec2 VirtualCamera::viewCentre(double time) const {
+    return gameObject().position() + shakeOffset(time);
+}
 
 void VirtualCamera::followTarget(float deltaTime) {
     GameObject* target = follow.get();

@@ -15,7 +15,9 @@
 namespace pb {
 
 // A gun that nothing walking in fires: only its `shoot` binding does.
-inline int noPulls(const GameObject&) { return 0; }
+inline int noPulls(const GameObject&) {
+    return 0;
+}
 
 // What sets one trigger gun apart: how many shots an object walking into its area pulls, and the
 // sounds and shake after a shot.

@@ -4,6 +4,8 @@
 
 namespace pb {
 
-int playerPulls(const GameObject& entering) { return entering.GetComponent<bar>() ? 1 : 0; }
+int playerPulls(const GameObject& entering) {
+    return entering.GetComponent<bar>() ? 1 : 0;
+}
 
 }  // namespace pb

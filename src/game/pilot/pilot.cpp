@@ -21,7 +21,8 @@ namespace pb {
 namespace {
 
 constexpr std::array<std::string_view, 4> kThreatTags{"Enemy", "Clown", "bigImp", "bossImp"};
-constexpr std::array<std::string_view, 4> kHostileShots{"enemybullet", "enemySpeedBullet", "alienBullet", "robotbullet"};
+constexpr std::array<std::string_view, 4> kHostileShots{"enemybullet", "enemySpeedBullet", "alienBullet",
+                                                        "robotbullet"};
 // The ranged guns it rotates through, by their selector keys: default, purple, gassy, speed, white.
 constexpr std::array<std::string_view, 5> kRangedGuns{"1", "2", "4", "6", "7"};
 constexpr std::string_view kChainsaw = "8";
@@ -29,15 +30,15 @@ constexpr std::string_view kChainsaw = "8";
 constexpr float kStandOff = 6.0f;      // how far from a target it likes to shoot from
 constexpr float kRowTolerance = 0.7f;  // how far off a target's row a shot still meets it
 constexpr float kShotRange = 11.0f;
-constexpr float kShotWatch = 4.5f;       // how far off it watches a shot coming
-constexpr float kShotClearance = 0.9f;   // how far off a shot's line it wants to be
+constexpr float kShotWatch = 4.5f;      // how far off it watches a shot coming
+constexpr float kShotClearance = 0.9f;  // how far off a shot's line it wants to be
 constexpr float kPersonalSpace = 2.4f;  // threats closer than this push it away
-constexpr float kBackOff = 0.4f;  // the share of the push that goes along the row
+constexpr float kBackOff = 0.4f;        // the share of the push that goes along the row
 constexpr float kPointBlank = 1.5f;
 constexpr float kFleeDistance = 2.0f;  // nearer than this it runs before it fights
-constexpr float kCloseThreat = 4.5f;  // nearer than this, an enemy comes before the bases
-constexpr float kWallMargin = 1.2f;     // how close it lets walls and bases come
-constexpr float kHealBelow = 0.6f;      // health fraction under which it goes for a pickup
+constexpr float kCloseThreat = 4.5f;   // nearer than this, an enemy comes before the bases
+constexpr float kWallMargin = 1.2f;    // how close it lets walls and bases come
+constexpr float kHealBelow = 0.6f;     // health fraction under which it goes for a pickup
 constexpr int kFramesPerShot = 6;
 constexpr int kFramesPerSpecial = 40;
 constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reserve
@@ -258,23 +259,24 @@ void Pilot::buyAllies(const World& world, InputState& input) {
     const Button* toggle = shopToggle(world);
     if (!toggle || toggle->key.empty()) return;
     switch (shopping_) {
-    case Shopping::Idle: {
-        if (frame_ < nextPurchase_ || threats_.empty() || !bestAffordable(world).button) return;
-        input.pressKey(toggle->key);
-        shopping_ = Shopping::Opening;
-        return;
-    }
-    case Shopping::Opening: {
-        ShopOffer offer = bestAffordable(world);
-        if (offer.button && offer.button->gameObject().activeInHierarchy()) input.pressKey(offer.button->key);
-        shopping_ = Shopping::Closing;
-        return;
-    }
-    case Shopping::Closing:
-        if (anyShopButtonShown(world)) input.pressKey(toggle->key);
-        shopping_ = Shopping::Idle;
-        nextPurchase_ = frame_ + kFramesBetweenPurchases;
-        return;
+        case Shopping::Idle: {
+            if (frame_ < nextPurchase_ || threats_.empty() || !bestAffordable(world).button) return;
+            input.pressKey(toggle->key);
+            shopping_ = Shopping::Opening;
+            return;
+        }
+        case Shopping::Opening: {
+            ShopOffer offer = bestAffordable(world);
+            if (offer.button && offer.button->gameObject().activeInHierarchy())
+                input.pressKey(offer.button->key);
+            shopping_ = Shopping::Closing;
+            return;
+        }
+        case Shopping::Closing:
+            if (anyShopButtonShown(world)) input.pressKey(toggle->key);
+            shopping_ = Shopping::Idle;
+            nextPurchase_ = frame_ + kFramesBetweenPurchases;
+            return;
     }
 }
 

@@ -29,8 +29,8 @@ public:
 
 private:
     struct Aim {
-        Vec2 point;         // where to stand
-        Vec2 target;        // what to shoot at
+        Vec2 point;   // where to stand
+        Vec2 target;  // what to shoot at
         bool shoot = false;
     };
 

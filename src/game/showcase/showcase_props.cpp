@@ -58,11 +58,14 @@ void ShowcaseDirector::Start() {
 
 void ShowcaseDirector::Update() {
     float t = float(world().time().time);
-    if (Slider* s = slider.get()) s->setValue(s->minValue + (s->maxValue - s->minValue) * (0.55f + 0.35f * std::sin(t)));
+    if (Slider* s = slider.get())
+        s->setValue(s->minValue + (s->maxValue - s->minValue) * (0.55f + 0.35f * std::sin(t)));
     if (Image* f = fill.get()) f->setFillAmount(0.5f + 0.5f * std::sin(t * 0.7f));
 }
 
-void ShowcaseDirector::Shake() { shakeCamera(3, 0.3f); }
+void ShowcaseDirector::Shake() {
+    shakeCamera(3, 0.3f);
+}
 
 void ShowcaseDirector::Press() {
     ++presses;
@@ -73,7 +76,9 @@ void ShowcaseDirector::Press() {
 
 namespace pb {
 
-void SceneLink::describe(TypeBuilder<SceneLink>& t) { t.operation("Open", &SceneLink::Open); }
+void SceneLink::describe(TypeBuilder<SceneLink>& t) {
+    t.operation("Open", &SceneLink::Open);
+}
 
 void SceneLink::Open(const std::string& scene) {
     if (SceneManager* scenes = world().service<SceneManager>()) scenes->LoadScene(scene);
