@@ -8,7 +8,7 @@
 #include "anim/animator_world.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_library.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 namespace {

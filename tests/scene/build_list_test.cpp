@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/content_path.h"
 #include "engine/scene/build_list.h"
 #include "scene/scene_test_support.h"
 
@@ -51,7 +52,7 @@ TEST_P(BuildListErrorTest, NamesTheFileAndLine) {
     ContentErrors errors;
     BuildList list = BuildList::load(root, errors);
     ASSERT_EQ(errors.size(), 1u) << joined(errors);
-    EXPECT_EQ(errors[0].file, ContentRoot::display(content.folder() / "build.json"));
+    EXPECT_EQ(errors[0].file, displayPath(content.folder() / "build.json"));
     EXPECT_EQ(errors[0].line, c.line);
     EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].text();
     EXPECT_EQ(list.size(), c.soundScenes);
@@ -67,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildListErrorTest, testing::ValuesIn(kBuildList
 
 TEST(ContentNames, StayInsideTheContentFolder) {
     for (const char* good : {"level1", "effects/big_burst", "ui/world health bar"})
-        EXPECT_FALSE(ContentRoot::checkName(good)) << good;
+        EXPECT_FALSE(checkContentName(good)) << good;
     for (const char* bad :
          {"", "../x", "a/../../x", "/etc/passwd", "a//b", "./a", "a/", "a\\b", "C:x", "a\tb"})
-        EXPECT_TRUE(ContentRoot::checkName(bad)) << bad;
+        EXPECT_TRUE(checkContentName(bad)) << bad;
 }
 
 TEST(ContentTags, TheTagListIsChecked) {

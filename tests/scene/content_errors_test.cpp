@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/content_path.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/template_library.h"
 #include "scene/scene_test_support.h"
@@ -304,7 +305,7 @@ TEST_P(ContentErrorTest, NamesTheFileTheLineAndTheObject) {
     SceneReader reader(templates, "t");
 
     ASSERT_FALSE(reader.read());
-    const std::string file = ContentRoot::display(content.folder() / c.file);
+    const std::string file = displayPath(content.folder() / c.file);
     bool found = false;
     for (const ContentError& e : reader.errors()) {
         found = e.file == file && e.line == c.line && e.object.find(c.object) != std::string::npos &&
@@ -345,7 +346,7 @@ TEST(ContentErrors, EveryErrorOfAFileIsReportedInLineOrder) {
     EXPECT_EQ(reader.errors()[2].line, 4);
     EXPECT_EQ(
         reader.errors()[0].text(),
-        ContentRoot::display(content.folder() / "scenes/t.json") +
+        displayPath(content.folder() / "scenes/t.json") +
             ":2: object \"a\" (objects[0]): TestProbe.target: no object with id \"later\" in this file");
 }
 

@@ -12,8 +12,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/data/content_error.h"
 #include "engine/physics/collision_layers.h"
-#include "engine/scene/content_error.h"
 #include "engine/scene/content_root.h"
 
 namespace pb::test {

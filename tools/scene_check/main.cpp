@@ -14,6 +14,7 @@
 
 #include "engine/anim/animator_library.h"
 
+#include "engine/data/content_path.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_root.h"
@@ -38,7 +39,7 @@ std::vector<std::string> templateNames(const fs::path& folder, pb::ContentErrors
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
         names.push_back(fs::relative(it->path(), templates, ec).replace_extension().generic_string());
     }
-    if (ec) errors.push_back({pb::ContentRoot::display(templates), 0, 0, {}, "cannot list: " + ec.message()});
+    if (ec) errors.push_back({pb::displayPath(templates), 0, 0, {}, "cannot list: " + ec.message()});
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     pb::CollisionLayers layers;
     const fs::path layersFile = folder / "layers.json";
     if (std::string problem; fs::exists(layersFile) && !layers.load(layersFile, &problem))
-        errors.push_back({pb::ContentRoot::display(layersFile), 0, 0, {}, problem});
+        errors.push_back({pb::displayPath(layersFile), 0, 0, {}, problem});
 
     pb::ContentRoot content(folder, layers);
     pb::append(errors, content.loadTags());

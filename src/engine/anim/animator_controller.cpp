@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/scene/value_reader.h"
+#include "engine/data/value_reader.h"
 
 namespace pb {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/registry.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 

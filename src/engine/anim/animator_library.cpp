@@ -6,7 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/scene/content_root.h"
+#include "engine/data/content_path.h"
 
 namespace pb {
 
@@ -17,12 +17,12 @@ AnimatorLibrary::Entry& AnimatorLibrary::load(const std::string& name) {
     if (auto it = entries_.find(name); it != entries_.end()) return it->second;
     Entry& entry = entries_[name];
     const std::filesystem::path file = folder_ / (name + ".json");
-    ErrorList errors(ContentRoot::display(file));
-    if (auto bad = ContentRoot::checkName(name)) {
+    ErrorList errors(displayPath(file));
+    if (auto bad = checkContentName(name)) {
         errors.add(0, {}, "animator controller name \"" + name + "\" " + *bad);
     } else if (auto text = readContentFile(file, limits_.maxBytes, errors)) {
         if (auto doc = parseJson(*text, limits_, errors))
-            if (auto controller = readAnimatorController(*doc, name, ContentRoot::display(file), errors))
+            if (auto controller = readAnimatorController(*doc, name, displayPath(file), errors))
                 entry.controller = std::make_unique<AnimatorController>(std::move(*controller));
     }
     entry.errors = errors.take();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/anim/animator_controller.h"
-#include "engine/scene/content_error.h"
+#include "engine/data/content_error.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/scene/value_reader.h"
+#include "engine/data/value_reader.h"
 
 namespace pb {
 

@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/data/content_error.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_palette.h"
 #include "engine/render/sprite_recipe.h"
-#include "engine/scene/content_error.h"
 
 namespace pb {
 

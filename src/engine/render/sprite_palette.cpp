@@ -1,6 +1,6 @@
 #include "engine/render/sprite_palette.h"
 
-#include "engine/scene/value_reader.h"
+#include "engine/data/value_reader.h"
 
 namespace pb {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 

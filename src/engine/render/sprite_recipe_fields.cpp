@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/value_reader.h"
+#include "engine/data/value_reader.h"
 
 namespace pb {
 

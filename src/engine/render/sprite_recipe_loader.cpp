@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/scene/content_root.h"
+#include "engine/data/content_path.h"
 
 namespace pb {
 
@@ -22,11 +22,11 @@ public:
 
     void add(std::string name, const std::filesystem::path& file) {
         Source& s = sources_
-                        .emplace(name, Source{ErrorList(ContentRoot::display(file)), std::nullopt,
-                                              SpriteRecipe{}, State::Unread})
+                        .emplace(name, Source{ErrorList(displayPath(file)), std::nullopt, SpriteRecipe{},
+                                              State::Unread})
                         .first->second;
         s.recipe.name = std::move(name);
-        s.recipe.file = ContentRoot::display(file);
+        s.recipe.file = displayPath(file);
         auto text = readContentFile(file, limits_.maxBytes, s.errors);
         if (text) s.doc = parseJson(*text, limits_, s.errors);
         if (!s.doc) s.state = State::Failed;
@@ -94,7 +94,7 @@ LoadedRecipes loadSpriteRecipes(const std::filesystem::path& folder, ContentErro
     LoadedRecipes out;
     const auto paletteFile = folder / "palettes.json";
     {
-        ErrorList list(ContentRoot::display(paletteFile));
+        ErrorList list(displayPath(paletteFile));
         auto text = readContentFile(paletteFile, limits.maxBytes, list);
         auto doc = text ? parseJson(*text, limits, list) : std::nullopt;
         if (doc) out.palettes.read(*doc, list);
@@ -107,8 +107,7 @@ LoadedRecipes loadSpriteRecipes(const std::filesystem::path& folder, ContentErro
         if (it->path().extension() == ".json" && it->path().filename() != "palettes.json")
             files.push_back(it->path());
     if (ec) {
-        errors.push_back(
-            {ContentRoot::display(folder), 0, 0, {}, "cannot list the sprite recipes: " + ec.message()});
+        errors.push_back({displayPath(folder), 0, 0, {}, "cannot list the sprite recipes: " + ec.message()});
         return out;
     }
     FolderLoader loader(out.palettes, limits);

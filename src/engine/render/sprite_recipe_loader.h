@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/data/content_error.h"
 #include "engine/render/sprite_palette.h"
 #include "engine/render/sprite_recipe.h"
 #include "engine/render/sprite_recipe_reader.h"
-#include "engine/scene/content_error.h"
 
 namespace pb {
 

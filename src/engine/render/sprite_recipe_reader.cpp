@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/data/value_reader.h"
 #include "engine/render/sprite_layer_reader.h"
 #include "engine/render/sprite_recipe_fields.h"
-#include "engine/scene/value_reader.h"
 
 namespace pb {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/data/json_reader.h"
 #include "engine/render/sprite_recipe.h"
-#include "engine/scene/json_reader.h"
 
 namespace pb {
 

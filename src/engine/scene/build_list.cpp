@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/data/content_path.h"
+#include "engine/data/json_reader.h"
 #include "engine/scene/content_root.h"
-#include "engine/scene/json_reader.h"
 
 namespace pb {
 
 BuildList BuildList::load(const ContentRoot& content, ContentErrors& errors) {
     const auto file = content.folder() / "build.json";
-    ErrorList list(ContentRoot::display(file));
+    ErrorList list(displayPath(file));
     BuildList build;
     auto text = readContentFile(file, content.limits().json.maxBytes, list);
     auto doc = text ? parseJson(*text, content.limits().json, list) : std::nullopt;
@@ -23,14 +24,13 @@ BuildList BuildList::load(const ContentRoot& content, ContentErrors& errors) {
                 continue;
             }
             const auto& name = item.get_ref<const std::string&>();
-            if (auto problem = ContentRoot::checkName(name)) {
+            if (auto problem = checkContentName(name)) {
                 list.add(line, {}, "scene name \"" + name + "\" " + *problem);
             } else if (build.indexOf(name) >= 0) {
                 list.add(line, {}, "scene \"" + name + "\" is listed twice");
             } else if (std::error_code ec; !std::filesystem::is_regular_file(content.sceneFile(name), ec)) {
-                list.add(
-                    line, {},
-                    "scene \"" + name + "\" has no file " + ContentRoot::display(content.sceneFile(name)));
+                list.add(line, {},
+                         "scene \"" + name + "\" has no file " + displayPath(content.sceneFile(name)));
             } else {
                 build.scenes_.push_back(name);
             }

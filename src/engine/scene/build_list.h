@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/content_error.h"
+#include "engine/data/content_error.h"
 
 namespace pb {
 

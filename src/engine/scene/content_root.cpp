@@ -13,7 +13,7 @@ ContentRoot::ContentRoot(std::filesystem::path folder, const CollisionLayers& la
 
 ContentErrors ContentRoot::loadTags() {
     const auto file = folder_ / "tags.json";
-    ErrorList errors(display(file));
+    ErrorList errors(displayPath(file));
     tags_.clear();
     tagSet_.clear();
     auto text = readContentFile(file, limits_.json.maxBytes, errors);
@@ -45,25 +45,6 @@ bool ContentRoot::hasTag(std::string_view tag) const {
 
 void ContentRoot::registerTags(TagTable& table) const {
     for (const auto& tag : tags_) table.add(tag);
-}
-
-std::optional<std::string> ContentRoot::checkName(std::string_view name) {
-    if (name.empty()) return "is empty";
-    for (char c : name) {
-        if (c == '\\') return "uses a backslash; separate folders with /";
-        if (static_cast<unsigned char>(c) < 0x20) return "contains a control character";
-    }
-    if (name.front() == '/' || name.find(':') != std::string_view::npos)
-        return "must be relative to the content folder";
-    size_t begin = 0;
-    while (true) {
-        size_t end = name.find('/', begin);
-        std::string_view part = name.substr(begin, end == std::string_view::npos ? name.npos : end - begin);
-        if (part.empty() || part == "." || part == "..") return "must stay inside the content folder";
-        if (end == std::string_view::npos) break;
-        begin = end + 1;
-    }
-    return std::nullopt;
 }
 
 std::filesystem::path ContentRoot::sceneFile(std::string_view name) const {

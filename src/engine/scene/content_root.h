@@ -8,8 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/scene/content_error.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/content_error.h"
+#include "engine/data/content_path.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 
@@ -38,13 +39,9 @@ public:
     const ContentLimits& limits() const { return limits_; }
     const std::filesystem::path& folder() const { return folder_; }
 
-    // What is wrong with a scene or template name, if anything: names are relative paths with "/"
-    // that stay inside the content folder.
-    static std::optional<std::string> checkName(std::string_view name);
+    // Where the scene or template of a name (see checkContentName) is read from.
     std::filesystem::path sceneFile(std::string_view name) const;
     std::filesystem::path templateFile(std::string_view name) const;
-    // The path as errors show it.
-    static std::string display(const std::filesystem::path& file) { return file.generic_string(); }
 
 private:
     std::filesystem::path folder_;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/data/content_path.h"
+#include "engine/data/value_reader.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/template_library.h"
-#include "engine/scene/value_reader.h"
 
 namespace pb {
 
@@ -209,7 +210,7 @@ const TemplateEntry* ObjectReader::useTemplate(const Json& name, const std::stri
         return nullptr;
     }
     const auto& path = name.get_ref<const std::string&>();
-    if (auto problem = ContentRoot::checkName(path)) {
+    if (auto problem = checkContentName(path)) {
         error(name, label, "template name " + inQuotes(path) + " " + *problem);
         return nullptr;
     }

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/scene/content_error.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/content_error.h"
+#include "engine/data/json_reader.h"
 #include "engine/scene/object_tree.h"
 
 namespace pb {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/data/content_path.h"
 #include "engine/scene/template_library.h"
 
 namespace pb {
@@ -25,7 +26,7 @@ SceneManager::~SceneManager() {
 std::optional<SceneManager::Request> SceneManager::locate(int buildIndex, ContentErrors& errors) const {
     const std::string& scene = buildList_.name(buildIndex);
     if (!scene.empty()) return Request{scene, buildIndex};
-    errors.push_back({ContentRoot::display(templates_.content().folder() / "build.json"),
+    errors.push_back({displayPath(templates_.content().folder() / "build.json"),
                       0,
                       0,
                       {},
@@ -38,7 +39,7 @@ std::optional<SceneManager::Request> SceneManager::locate(std::string_view scene
                                                           ContentErrors& errors) const {
     const int index = buildList_.indexOf(scene);
     if (index >= 0) return Request{std::string(scene), index};
-    errors.push_back({ContentRoot::display(templates_.content().folder() / "build.json"),
+    errors.push_back({displayPath(templates_.content().folder() / "build.json"),
                       0,
                       0,
                       {},
@@ -142,12 +143,11 @@ void SceneManager::stepBackgroundLoad() {
 void SceneManager::supersedeBackgroundLoad(const std::string& by) {
     if (!background_) return;
     spdlog::warn("background load of scene \"{}\" given up for a load of \"{}\"", background_->scene(), by);
-    background_->errors_.push_back(
-        {ContentRoot::display(templates_.content().sceneFile(background_->scene())),
-         0,
-         0,
-         {},
-         "given up for a load of scene \"" + by + "\""});
+    background_->errors_.push_back({displayPath(templates_.content().sceneFile(background_->scene())),
+                                    0,
+                                    0,
+                                    {},
+                                    "given up for a load of scene \"" + by + "\""});
     background_->done_ = true;
     background_.reset();
 }

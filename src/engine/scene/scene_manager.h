@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/data/content_error.h"
 #include "engine/scene/build_list.h"
-#include "engine/scene/content_error.h"
 #include "engine/scene/scene_reader.h"
 
 namespace pb {

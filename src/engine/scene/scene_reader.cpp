@@ -1,6 +1,7 @@
 #include "engine/scene/scene_reader.h"
 
 #include "engine/core/world.h"
+#include "engine/data/content_path.h"
 #include "engine/scene/object_reader.h"
 #include "engine/scene/template_library.h"
 
@@ -14,9 +15,7 @@ std::vector<GameObject*> SceneDescription::build(World& world) const {
 }
 
 SceneReader::SceneReader(TemplateLibrary& library, std::string name)
-    : library_(library),
-      name_(std::move(name)),
-      file_(ContentRoot::display(library.content().sceneFile(name_))) {}
+    : library_(library), name_(std::move(name)), file_(displayPath(library.content().sceneFile(name_))) {}
 
 bool SceneReader::fail(ErrorList& errors) {
     errors_ = errors.take();
@@ -25,7 +24,7 @@ bool SceneReader::fail(ErrorList& errors) {
 
 bool SceneReader::readText() {
     ErrorList errors(file_);
-    if (auto problem = ContentRoot::checkName(name_)) {
+    if (auto problem = checkContentName(name_)) {
         errors.add(0, {}, "scene name \"" + name_ + "\" " + *problem);
         return fail(errors);
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/content_error.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/content_error.h"
+#include "engine/data/json_reader.h"
 #include "engine/scene/object_tree.h"
 
 namespace pb {

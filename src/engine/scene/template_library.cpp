@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/world.h"
+#include "engine/data/content_path.h"
 #include "engine/scene/object_reader.h"
 
 namespace pb {
@@ -13,8 +14,8 @@ GameObject& TemplateEntry::build(World& world, GameObject* parent) const {
 }
 
 const TemplateEntry* TemplateLibrary::load(std::string_view name, ContentErrors& errors) {
-    if (auto problem = ContentRoot::checkName(name)) {
-        errors.push_back({ContentRoot::display(content_.folder() / "templates"),
+    if (auto problem = checkContentName(name)) {
+        errors.push_back({displayPath(content_.folder() / "templates"),
                           0,
                           0,
                           {},
@@ -38,7 +39,7 @@ TemplateEntry& TemplateLibrary::entry(std::string_view name) {
     if (added) {
         it->second = std::make_unique<TemplateEntry>();
         it->second->name_ = it->first;
-        it->second->file_ = ContentRoot::display(content_.templateFile(name));
+        it->second->file_ = displayPath(content_.templateFile(name));
     }
     return *it->second;
 }

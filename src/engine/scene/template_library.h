@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/prefab.h"
-#include "engine/scene/content_error.h"
+#include "engine/data/content_error.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/object_tree.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 #include "scene/scene_test_support.h"
 
 namespace pb::test {

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 

@@ -1,4 +1,4 @@
-#include "engine/scene/content_error.h"
+#include "engine/data/content_error.h"
 
 #include <algorithm>
 

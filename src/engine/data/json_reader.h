@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/content_error.h"
+#include "engine/data/content_error.h"
 
 namespace pb {
 

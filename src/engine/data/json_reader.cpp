@@ -1,4 +1,4 @@
-#include "engine/scene/json_reader.h"
+#include "engine/data/json_reader.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "engine/scene/value_reader.h"
+#include "engine/data/value_reader.h"
 
 #include <cmath>
 #include <limits>
