@@ -43,6 +43,16 @@ TEST_F(BackActionTest, InALevelBackPausesAndBackAgainResumes) {
     EXPECT_FALSE(WeaponMenu::GameIsPaused);
 }
 
+TEST_F(BackActionTest, TheHudsPauseButtonAndThePanelsResumeButtonShareTheirKey) {
+    startScene("level1");
+    press("P");
+    EXPECT_TRUE(shown("pausePanel"));
+    EXPECT_EQ(world.time().timeScale, 0);
+    press("P");
+    EXPECT_FALSE(shown("pausePanel"));
+    EXPECT_EQ(world.time().timeScale, 1);
+}
+
 TEST_F(BackActionTest, TheAllyShopClosesBeforeTheLevelPauses) {
     startScene("level1");
     press("B");
@@ -86,6 +96,16 @@ TEST_F(BackActionTest, TheLevelsEndPanelsGoBackToTheMenuAsTheirMenuButtonsDo) {
         settle();
         EXPECT_EQ(scene(), "level_select");
     }
+}
+
+TEST_F(BackActionTest, TheCreditsCloseBeforeTheLevelSelectGoesBack) {
+    startScene("level_select");
+    press("C");
+    ASSERT_TRUE(shown("creditsPanel"));
+    back();
+    settle();
+    EXPECT_FALSE(shown("creditsPanel"));
+    EXPECT_EQ(scene(), "level_select");
 }
 
 struct ParentCase {
