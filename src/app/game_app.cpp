@@ -110,7 +110,7 @@ int runGame(const Options& options) {
         return 1;
     }
 
-    Frontend frontend(host);
+    Frontend frontend(host, window ? &window->renderer() : nullptr);
     Pilot pilot(options.seed);
     if (options.autoplay) frontend.driver = &pilot;
     bool shot = true;

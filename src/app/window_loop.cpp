@@ -7,7 +7,6 @@
 #include "engine/audio/mixer_audio.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
-#include "engine/render/render_pass.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_library_impl.h"
 
@@ -41,6 +40,10 @@ WindowLoop::~WindowLoop() {
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+Renderer& WindowLoop::renderer() {
+    return *renderer_;
 }
 
 void WindowLoop::setBackground(bool background, GameHost& host) {
@@ -84,7 +87,6 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
     SpriteLibraryImpl sprites(*renderer_);
     for (const auto& e : sprites.load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
     world.provide<SpriteLibrary>(&sprites);
-    RenderPass pass(world);
     renderer_->setKeepLastFrame(!options.screenshot.empty());
     if (!options.font.empty()) renderer_->setFontPath(options.font);
     updateDisplay(frontend);
@@ -105,11 +107,6 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
             continue;
         }
         frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
-        CameraView view = pass.cameraView();
-        renderer_->beginFrame(view);
-        pass.drawWorld(*renderer_, view);
-        frontend.ui.draw(*renderer_);
-        renderer_->endFrame();
     }
     bool shot = options.screenshot.empty() || renderer_->screenshot(options.screenshot);
     world.provide<SpriteLibrary>(nullptr);

@@ -12,11 +12,13 @@ namespace pb {
 
 class Audio;
 class GameHost;
+class Renderer;
 class SdlRenderer;
 struct Frontend;
 
-// The game in a window: SDL events into input and UI, the world's frame on real time, drawing,
-// pausing when the window loses focus or the app goes to the background, saving on the way out.
+// The game in a window: SDL events into the frontend's input, its frame on real time (drawn on the
+// window's renderer, which presents it), pausing when the window loses focus or the app goes to the
+// background, saving on the way out.
 class WindowLoop {
 public:
     // Opens the window, its renderer and the sound device (falling back to silence); `audio`
@@ -24,6 +26,9 @@ public:
     static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds,
                                             std::unique_ptr<Audio>& audio);
     ~WindowLoop();
+
+    // What the frames are drawn with, for the frontend that runs them.
+    Renderer& renderer();
 
     // Runs until the player quits or the options' bound is reached; false when a requested
     // screenshot could not be written.

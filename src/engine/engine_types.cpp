@@ -13,6 +13,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -37,6 +38,8 @@ void registerEngineTypes() {
     r.add<Button>("Button");
     r.add<EventSystem>("EventSystem");
     r.add<Joystick>("Joystick");
+    r.add<Panel>("Panel");
+    r.add<SceneBack>("SceneBack");
 }
 
 }  // namespace pb

@@ -1,38 +1,46 @@
 #include "engine/frontend.h"
 
-#include "engine/core/registry.h"
 #include "engine/game_host.h"
+#include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/ui/panel.h"
 
 namespace pb {
 
-Frontend::Frontend(GameHost& h) : host(h), ui(h.world(), input) {}
+Frontend::Frontend(GameHost& h, Renderer* r)
+    : host(h),
+      ui(h.world(), input),
+      ownRenderer_(r ? nullptr : std::make_unique<HeadlessRenderer>()),
+      renderer_(r ? r : ownRenderer_.get()),
+      pass_(h.world()) {}
 
-namespace {
-void deliverBack(World& world) {
-    // Collected first: a back handler may well load a scene or destroy its own object.
-    std::vector<std::pair<Ref<GameObject>, std::pair<Component*, const OperationInfo*>>> handlers;
-    for (const ComponentTypeInfo* type : TypeRegistry::instance().all()) {
-        const OperationInfo* onBack = type->findOperation("OnBack");
-        if (!onBack || onBack->arg != ArgKind::None) continue;
-        for (Component* c : world.componentsOfType(type->id))
-            if (c->gameObject().activeInHierarchy())
-                handlers.push_back({Ref<GameObject>(c->gameObject()), {c, onBack}});
-    }
-    for (auto& [object, handler] : handlers)
-        if (object) handler.second->call(*handler.first, OpArg{});
-}
-}  // namespace
+Frontend::~Frontend() = default;
 
+// One frame, in this order; everything the components rely on about the frame is here:
+//
+//   1. input     the driver (the pilot, a replay) adds its presses to what was gathered
+//   2. UI        widgets route the input: touches, button keys, the joystick
+//   3. back      the back action closes the top open panel, or asks the scene
+//   4. world     Start, fixed steps (FixedUpdate, physics, trigger reports), Update, scheduled calls
+//                and routines, LateUpdate, end of frame (removals, OnDestroy, a scene load)
+//   5. cameras   follow their targets, after the frame's movement so the view never lags behind
+//   6. settings  the delayed write of changed saved settings, on real time
+//   7. render    the world's sprites back to front, then the UI on top
+//   8. input     this frame's presses and releases are forgotten
 void Frontend::frame(float realDeltaTime) {
-    if (driver) driver->drive(host.world(), input);
-    ui.update();
-    if (input.backPressed()) deliverBack(host.world());
-    host.frame(realDeltaTime);
-    // After the frame's movement, so the view never lags a frame behind what it follows.
     World& world = host.world();
+    if (driver) driver->drive(world, input);
+    ui.update();
+    if (input.backPressed()) goBack(world);
+    world.step(realDeltaTime);
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);
+    if (SettingsStore* settings = host.settings()) settings->tick(world.time().unscaledDeltaTime);
+    CameraView view = pass_.cameraView();
+    renderer_->beginFrame(view);
+    pass_.drawWorld(*renderer_, view);
+    ui.draw(*renderer_);
+    renderer_->endFrame();
     input.beginFrame();
 }
 

@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "engine/platform/input.h"
+#include "engine/render/render_pass.h"
 #include "engine/ui/ui_system.h"
 
 namespace pb {
 
 class GameHost;
+class HeadlessRenderer;
+class Renderer;
 class World;
 
 // Something that plays through the same inputs a player has (an autopilot, a replay): each frame,
@@ -19,21 +22,30 @@ public:
     virtual void drive(const World& world, InputState& input) = 0;
 };
 
-// What stands between the player and the world in both modes: the input state (fed by SDL events
-// in a window, by synthetic events from tests and the pilot) and the UI that routes it. Headless
-// runs use the same path, so a button pressed headless behaves exactly as one pressed on screen.
+// What stands between the player and the world, the same in a window, headless and in tests: the
+// input state (fed by SDL events in a window, by synthetic events from tests and the pilot), the UI
+// that routes it, and the renderer the frame is drawn with. `frame` is the game's one frame.
 struct Frontend {
-    explicit Frontend(GameHost& host);
+    // Without a renderer the frame is drawn with one that only counts (headless runs, tests).
+    explicit Frontend(GameHost& host, Renderer* renderer = nullptr);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
 
-    // One frame: input already gathered, the UI routes it, a back action (Escape, Android back,
-    // the gamepad's B) goes to every behaviour with an "OnBack" operation, the world steps, the
-    // cameras follow.
+    // One frame of the game, with the input of the window's events (or a test's presses) gathered.
     void frame(float realDeltaTime);
+
+    Renderer& renderer() { return *renderer_; }
 
     GameHost& host;
     InputState input;
     UiSystem ui;
     InputDriver* driver = nullptr;
+
+private:
+    std::unique_ptr<HeadlessRenderer> ownRenderer_;
+    Renderer* renderer_;
+    RenderPass pass_;
 };
 
 }  // namespace pb

@@ -28,11 +28,6 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     scenes_->setBeforeSceneChange([this] { saveSettings(); });
 }
 
-void GameHost::frame(float realDeltaTime) {
-    world_->step(realDeltaTime);
-    if (settings_) settings_->tick(world_->time().unscaledDeltaTime);
-}
-
 void GameHost::saveSettings() {
     if (settings_) settings_->saveIfChanged();
 }

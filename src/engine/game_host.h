@@ -21,7 +21,8 @@ namespace pb {
 
 // Everything a running game stands on, wired in the one right order: the content folder (layers,
 // tags, build list, templates), the world with its physics and scene manager, and an audio backend.
-// The executable, the end-to-end tests and the benchmarks all start the game through this.
+// The executable, the end-to-end tests and the benchmarks all start the game through this, and run
+// its frames through a Frontend.
 class GameHost {
 public:
     struct Options {
@@ -40,8 +41,6 @@ public:
     bool ok() const { return errors_.empty(); }
     const ContentErrors& errors() const { return errors_; }
 
-    // One frame of the game: the world's frame, then the settings' delayed write.
-    void frame(float realDeltaTime);
     // Writes unsaved settings now: the app calls this when it is paused or sent to the background.
     void saveSettings();
     // Saves and removes every object; the host is then finished.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "game/combat/simple_receivers.h"
 #include "game/economy/game_services.h"
@@ -42,13 +43,14 @@ protected:
             GameHost::Options{PB_SOURCE_DIR "/tests/economy/fixtures/wallet", 1, folder},
             std::make_unique<HeadlessAudio>(""));
         ASSERT_TRUE(host->ok());
+        frontend = std::make_unique<Frontend>(*host);
     }
     void start(const char* scene) {
         open();
         services = installGameServices(*host);
         ASSERT_TRUE(host->scenes().loadFirst(scene).empty());
     }
-    void frame() { host->frame(1.0f / 60); }
+    void frame() { frontend->frame(1.0f / 60); }
     void killTheImp() { host->world().FindWithTag("Enemy")->GetComponent<enemydamage>()->TakeDamage(100); }
     void changeScene(const char* scene) {
         host->scenes().LoadScene(scene);
@@ -58,6 +60,7 @@ protected:
     // The process ends: the game's systems go first, then the host, which saves as it shuts down.
     void quit() {
         services = {};
+        frontend.reset();
         host.reset();
     }
     float savedCoins() const {
@@ -68,6 +71,7 @@ protected:
 
     std::filesystem::path folder;
     std::unique_ptr<GameHost> host;
+    std::unique_ptr<Frontend> frontend;
     GameServices services;
 };
 
@@ -134,6 +138,7 @@ TEST_F(SavedCoins, AHostWithoutSavedSettingsRunsWithoutASavePoint) {
     host =
         std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/economy/fixtures/wallet", 1, {}},
                                    std::make_unique<HeadlessAudio>(""));
+    frontend = std::make_unique<Frontend>(*host);
     services = installGameServices(*host);
     ASSERT_TRUE(host->scenes().loadFirst("field").empty());
     killTheImp();

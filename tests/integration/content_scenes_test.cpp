@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/ui/button.h"
 #include "game/game_types.h"
@@ -15,13 +16,14 @@ TEST(ContentScenes, TheMainMenuOpensTheShowcase) {
     ASSERT_TRUE(host.ok());
     ASSERT_TRUE(host.scenes().loadFirst(0).empty());
     EXPECT_EQ(host.scenes().activeScene(), "main_menu");
-    host.frame(1.0f / 60);
+    Frontend frontend(host);
+    frontend.frame(1.0f / 60);
     GameObject* showcase = host.world().Find("showcase");
     ASSERT_NE(showcase, nullptr);
     ASSERT_TRUE(showcase->GetComponent<Button>()->Click());
-    host.frame(1.0f / 60);
+    frontend.frame(1.0f / 60);
     EXPECT_EQ(host.scenes().activeScene(), "showcase");
-    for (int i = 0; i < 120; ++i) host.frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i) frontend.frame(1.0f / 60);
     EXPECT_NE(host.world().FindWithTag("Player"), nullptr);
     resetGameStatics();
 }

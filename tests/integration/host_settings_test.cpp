@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 
 namespace pb {
@@ -20,12 +21,16 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::unique_ptr<GameHost> start() {
-        auto host =
-            std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", 1, folder},
-                                       std::make_unique<HeadlessAudio>(""));
+    void start() {
+        host = std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", 1, folder},
+                                          std::make_unique<HeadlessAudio>(""));
         EXPECT_TRUE(host->scenes().loadFirst("arena").empty());
-        return host;
+        frontend = std::make_unique<Frontend>(*host);
+    }
+    void frame() { frontend->frame(1.0f / 60); }
+    void quit() {
+        frontend.reset();
+        host.reset();
     }
     int savedInt(const char* key) {
         SettingsStore store(folder);
@@ -34,26 +39,28 @@ protected:
     }
 
     std::filesystem::path folder;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<Frontend> frontend;
 };
 
 TEST_F(HostSettingsTest, ASceneChangeWritesWhatTheOldSceneSet) {
-    auto host = start();
+    start();
     host->settings()->SetInt("levelsUnlocked", 3);
     host->scenes().LoadScene("swarm");
-    host->frame(1.0f / 60);
+    frame();
     EXPECT_EQ(host->scenes().activeScene(), "swarm");
     EXPECT_EQ(savedInt("levelsUnlocked"), 3);
 }
 
 TEST_F(HostSettingsTest, AChangeIsWrittenAShortWhileLaterAndAtQuit) {
-    auto host = start();
+    start();
     host->settings()->SetInt("coins", 5);
-    host->frame(1.0f / 60);
+    frame();
     EXPECT_EQ(savedInt("coins"), -1);
-    for (int i = 0; i < 150; ++i) host->frame(1.0f / 60);  // 2.5 s
+    for (int i = 0; i < 150; ++i) frame();  // 2.5 s
     EXPECT_EQ(savedInt("coins"), 5);
     host->settings()->SetInt("coins", 6);
-    host.reset();
+    quit();
     EXPECT_EQ(savedInt("coins"), 6);
 }
 

@@ -104,7 +104,7 @@ TEST_F(LevelWon, WithoutSavedSettingsTheWinStillShows) {
     ASSERT_TRUE(plain->scenes().loadFirst(1).empty());
     GameObject& shown = plain->world().CreateObject("levelWon");
     plain->world().CreateObject("levelManager").AddComponent<levelManager>().levelwonpanel.reset(&shown);
-    plain->frame(1.0f / 60);
+    Frontend(*plain).frame(1.0f / 60);
     EXPECT_TRUE(shown.activeSelf());
 }
 
@@ -161,7 +161,7 @@ TEST_F(LevelSelect, AWinOnAFreshInstallationOffersTheFirstTwoButtons) {
     frame();
     host->scenes().LoadScene(0);
     frame();
-    host.reset();
+    stop();
 
     menu(std::nullopt, 6);
     frame();

@@ -10,6 +10,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "game/game_types.h"
 
@@ -80,7 +81,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {
-        host.reset();
+        stop();
         std::filesystem::remove_all(folder);
         resetGameStatics();
     }
@@ -92,10 +93,16 @@ protected:
             std::make_unique<HeadlessAudio>(""));
         ASSERT_TRUE(host->ok());
         ASSERT_TRUE(host->scenes().loadFirst(buildIndex).empty());
+        frontend = std::make_unique<Frontend>(*host);
+    }
+    // The game ends, saving what it has.
+    void stop() {
+        frontend.reset();
+        host.reset();
     }
     World& world() { return host->world(); }
     SettingsStore& settings() { return *host->settings(); }
-    void frame() { host->frame(1.0f / 60); }
+    void frame() { frontend->frame(1.0f / 60); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -105,6 +112,7 @@ protected:
 
     std::filesystem::path folder;
     std::unique_ptr<GameHost> host;
+    std::unique_ptr<Frontend> frontend;
 };
 
 }  // namespace pb::test

@@ -32,7 +32,7 @@ public:
     // Where the camera looks this frame: its object's position plus the noise offset at `time`.
     Vec2 viewCentre(double time) const;
     Vec2 shakeOffset(double time) const;
-    // Eases the camera object towards the target; run by the app after LateUpdate.
+    // Eases the camera object towards the target; run by the frontend after the world's frame.
     void followTarget(float deltaTime);
 
     static void describe(TypeBuilder<VirtualCamera>& t);

@@ -19,7 +19,8 @@ void Button::describe(TypeBuilder<Button>& t) {
         .field("color", &Button::color)
         .field("round", &Button::round)
         .field("cornerRadius", &Button::cornerRadius)
-        .field("minimumTouchSize", &Button::minimumTouchSize);
+        .field("minimumTouchSize", &Button::minimumTouchSize)
+        .operation("Press", &Button::Press);
 }
 
 Button::ListenerId Button::addListener(std::function<void()> listener) {

@@ -44,6 +44,8 @@ public:
     // What a player's press does: when the button is active and interactable, it becomes the event
     // system's selected object and its bindings and listeners run. False when it did nothing.
     bool Click();
+    // The same press for a bound call: a panel's back action pressing its menu button, say.
+    void Press() { Click(); }
 
     // ---- state the UI system keeps ----
     bool pressedLook() const { return pressed_; }

@@ -17,7 +17,7 @@ class Renderer;
 class World;
 struct Pointer;
 
-// Hands the frame's input to the canvases' widgets and draws them. The app calls update() once a
+// Hands the frame's input to the canvases' widgets and draws them. The frontend calls update() once a
 // frame after polling input and before the world's frame, and draw() after the world has drawn.
 //
 // A finger or the mouse going down lands on the topmost widget under it that takes touches (a

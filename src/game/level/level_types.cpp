@@ -8,6 +8,7 @@
 #include "game/level/monster_spawners.h"
 #include "game/level/quit.h"
 #include "game/level/restart_button.h"
+#include "game/level/weapon_menu.h"
 
 namespace pb {
 
@@ -23,6 +24,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<levelloader>("levelloader");
     registry.add<restartButton>("restartButton");
     registry.add<Quit>("Quit");
+    registry.add<WeaponMenu>("WeaponMenu");
 }
 
 void resetLevelStatics() {
@@ -31,6 +33,7 @@ void resetLevelStatics() {
     healthCspawner::resetStatics();
     BossImpSpawner::resetStatics();
     FinalBossimpSpawner::resetStatics();
+    WeaponMenu::resetStatics();
 }
 
 }  // namespace pb

@@ -1,0 +1,60 @@
+#include "engine/ui/panel.h"
+
+#include "engine/core/world.h"
+
+namespace pb {
+
+namespace {
+// Shared by every world: only the order of openings matters, never the number.
+uint64_t g_openings = 0;
+
+void invokeAll(const std::vector<Binding>& bindings) {
+    // A copy: a bound call may load a scene or destroy the object holding the list.
+    std::vector<Binding> calls = bindings;
+    for (const Binding& call : calls) call.invoke();
+}
+}  // namespace
+
+void Panel::describe(TypeBuilder<Panel>& t) {
+    t.field("onClose", &Panel::onClose).operation("Open", &Panel::Open).operation("Close", &Panel::Close);
+}
+
+void Panel::OnEnable() {
+    openedAt_ = ++g_openings;
+}
+
+void Panel::Open() {
+    gameObject().SetActive(true);
+}
+
+void Panel::Close() {
+    if (onClose.empty())
+        gameObject().SetActive(false);
+    else
+        invokeAll(onClose);
+}
+
+void SceneBack::describe(TypeBuilder<SceneBack>& t) {
+    t.field("onBack", &SceneBack::onBack).operation("Back", &SceneBack::Back);
+}
+
+void SceneBack::Back() {
+    invokeAll(onBack);
+}
+
+bool goBack(World& world) {
+    Panel* top = nullptr;
+    for (Panel* panel : world.FindObjectsOfType<Panel>())
+        if (!top || panel->openedAt() > top->openedAt()) top = panel;
+    if (top) {
+        top->Close();
+        return true;
+    }
+    if (SceneBack* scene = world.FindObjectOfType<SceneBack>()) {
+        scene->Back();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace pb

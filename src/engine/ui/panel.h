@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+
+namespace pb {
+
+class World;
+
+// A panel or screen the back action can close. It is open while its object is active; the one
+// opened last is on top. Closing runs the scene's `onClose` bindings when it has some (a pause
+// panel resumes the game, a level-won panel presses its menu button) and otherwise hides it.
+class Panel final : public Behaviour {
+public:
+    std::vector<Binding> onClose;
+
+    void Open();
+    void Close();
+    // Larger is nearer the top: when the panel was last opened.
+    uint64_t openedAt() const { return openedAt_; }
+
+    void OnEnable() override;
+
+    static void describe(TypeBuilder<Panel>& t);
+
+private:
+    uint64_t openedAt_ = 0;
+};
+
+// What the back action does in a scene when no panel is open: a level pauses, a menu goes to its
+// parent, the main menu asks whether to quit.
+class SceneBack final : public Behaviour {
+public:
+    std::vector<Binding> onBack;
+
+    void Back();
+
+    static void describe(TypeBuilder<SceneBack>& t);
+};
+
+// The back action (Escape, Android back, the gamepad's B): closes the top open panel, or with none
+// open asks the scene. False when the scene has neither.
+bool goBack(World& world);
+
+}  // namespace pb
