@@ -29,6 +29,7 @@ protected:
             {"name": "user", "components": {"TestProbe": {
                 "target": "#panel/left/Label",
                 "partner": "#panel/right/Label",
+                "points": ["#panel/left/Label/extra"],
                 "onHit": {"target": "#panel/right", "call": "TestProbe.Add", "arg": 2}}}}]})");
     }
 
@@ -61,7 +62,8 @@ TEST_F(TemplateOverrides, ChangeTheCopysInsideAndReferencesReachIntoIt) {
     EXPECT_EQ(probe->count, 7);
     EXPECT_EQ(probe->label, "old") << "fields the override leaves alone keep the template's value";
     EXPECT_EQ(probe->target.get(), child(panel, {"right"}));
-    EXPECT_TRUE(child(label, {"extra"})) << "an override may add children";
+    GameObject* extra = child(label, {"extra"});
+    EXPECT_TRUE(extra) << "an override may add children";
 
     // An override on a nested copy's root wins over the value the enclosing template gives it, and
     // a component the copy lacks comes after its own.
@@ -79,6 +81,9 @@ TEST_F(TemplateOverrides, ChangeTheCopysInsideAndReferencesReachIntoIt) {
     auto* user = objects.back()->GetComponent<TestProbe>();
     EXPECT_EQ(user->target.get(), label);
     EXPECT_EQ(user->partner.get(), child(panel, {"right", "Label"})->GetComponent<TestProbe>());
+    ASSERT_EQ(user->points.size(), 1u);
+    EXPECT_EQ(user->points[0].get(), extra)
+        << "an added child comes after the copy's other objects, yet a path finds it";
     user->onHit.invoke();
     EXPECT_EQ(right->GetComponent<TestProbe>()->total, 2);
 }

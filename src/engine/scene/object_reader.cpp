@@ -476,7 +476,12 @@ std::optional<uint32_t> ObjectReader::resolveId(const Json& value, const std::st
 
 std::optional<uint32_t> ObjectReader::findPath(uint32_t root, std::string_view path, const std::string& where,
                                                std::string& problem) const {
+    // Everything read under an object of this file follows it in one run, the children its copy's
+    // overrides add included, so the run ends at the first object that hangs elsewhere. (An object
+    // inside a copy may have such children after its later siblings, so only the root's run holds.)
     const auto& objects = tree_.objects;
+    auto end = uint32_t(root + 1);
+    while (end < objects.size() && objects[end].parent >= int32_t(root)) ++end;
     uint32_t at = root;
     size_t start = 0;
     for (;;) {
@@ -486,7 +491,7 @@ std::optional<uint32_t> ObjectReader::findPath(uint32_t root, std::string_view p
         const std::string_view walked = path.substr(0, slash);
         std::optional<uint32_t> found;
         int count = 0;
-        for (auto i = uint32_t(at + 1); i < objects.size() && objects[i].parent >= int32_t(at); ++i)
+        for (auto i = uint32_t(at + 1); i < end; ++i)
             if (objects[i].parent == int32_t(at) && objects[i].name == name) {
                 if (!found) found = i;
                 ++count;
@@ -498,10 +503,9 @@ std::optional<uint32_t> ObjectReader::findPath(uint32_t root, std::string_view p
             return std::nullopt;
         }
         if (!found) {
-            // Every path below the root, for the nearest one to the path that was meant. The objects
-            // below an object follow it in one run, so the run ends at the first that is not below.
+            // Every path below the root, for the nearest one to the path that was meant.
             std::vector<std::string> paths;
-            for (auto i = uint32_t(root + 1); i < objects.size() && objects[i].parent >= int32_t(root); ++i) {
+            for (auto i = uint32_t(root + 1); i < end; ++i) {
                 const auto parent = uint32_t(objects[i].parent);
                 paths.push_back(parent == root ? objects[i].name
                                                : paths[parent - root - 1] + "/" + objects[i].name);
