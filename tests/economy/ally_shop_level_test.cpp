@@ -26,8 +26,9 @@ protected:
         for (const auto& o : world.objects()) n += o->name() == name && !o->destroyRequested();
         return n;
     }
-    std::string text(const char* object) const {
+    std::string text(const char* object, const char* child = nullptr) const {
         const GameObject* o = world.Find(object);
+        if (o && child) o = o->FindChild(child);
         const Text* label = o ? o->GetComponent<Text>() : nullptr;
         return label ? label->text : "<no label " + std::string(object) + ">";
     }
@@ -44,25 +45,25 @@ TEST_F(AllyShopLevel, TheFunctionKeysBuyTheNineAlliesOnlyWhileThePanelIsOpen) {
     struct Item {
         const char* key;
         const char* ally;
-        const char* priceLabel;
+        const char* button;
         const char* price;
     };
     const std::vector<Item> items = {
-        {"F1", "allyImp", "buyimpPriceLabel", "$100"},
-        {"F2", "allySpiny", "buyspinyPriceLabel", "$100"},
-        {"F3", "allySpeed", "buyspeedPriceLabel", "$200"},
-        {"F4", "allyGassy", "buygassyPriceLabel", "$250"},
-        {"F5", "allyWizard", "buywizardPriceLabel", "$300"},
-        {"F6", "allyCclown", "buycclownPriceLabel", "$500"},
-        {"F7", "allyBclown", "buybclownPriceLabel", "$550"},
-        {"F8", "allyRoller", "buyrollerPriceLabel", "$600"},
-        {"F9", "allyFollowwizard", "buywizardfollowPriceLabel", "$700"},
+        {"F1", "allyImp", "buyimp", "$100"},
+        {"F2", "allySpiny", "buyspiny", "$100"},
+        {"F3", "allySpeed", "buyspeed", "$200"},
+        {"F4", "allyGassy", "buygassy", "$250"},
+        {"F5", "allyWizard", "buywizard", "$300"},
+        {"F6", "allyCclown", "buycclown", "$500"},
+        {"F7", "allyBclown", "buybclown", "$550"},
+        {"F8", "allyRoller", "buyroller", "$600"},
+        {"F9", "allyFollowwizard", "buywizardfollow", "$700"},
     };
     float coins = 5000;
     const int prices[] = {100, 100, 200, 250, 300, 500, 550, 600, 700};
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        EXPECT_EQ(text(item.priceLabel), item.price) << item.key;
+        EXPECT_EQ(text(item.button, "PriceLabel"), item.price) << item.key;
         press(item.key);
         coins -= static_cast<float>(prices[i]);
         EXPECT_EQ(shopManager::coins, coins) << item.key;

@@ -38,6 +38,14 @@ ContentLimits withMaxObjects(size_t count) {
     return limits;
 }
 
+// A template for copies to reach into: two of its children share a name.
+const std::pair<std::string, std::string> kWidget{
+    "templates/ui/w.json",
+    "{\"name\": \"w\", \"children\": [\n"
+    "  {\"name\": \"Label\", \"components\": {\"TestProbe\": {}},\n"
+    "   \"children\": [{\"name\": \"Shadow\"}]},\n"
+    "  {\"name\": \"Icon\"}, {\"name\": \"Icon\"}]}"};
+
 const ErrorCase kCases[] = {
     {"malformed JSON",
      {{"scenes/t.json",
@@ -236,6 +244,93 @@ const ErrorCase kCases[] = {
      2,
      "object \"bad\" (root)",
      "TestProbe.speed: expected a number"},
+    {"override path that names no object",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\", \"overrides\": {\n"
+       "    \"Label/Shadw\": {\"active\": false}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     3,
+     "object \"b\" (objects[0])",
+     "overrides: no object \"Label/Shadw\" inside this copy (did you mean \"Label/Shadow\"?)"},
+    {"override path through a name two objects share",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\", \"overrides\": {\n"
+       "    \"Icon\": {\"active\": false}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     3,
+     "object \"b\"",
+     "path \"Icon\" inside this copy is ambiguous: 2 objects there are named \"Icon\""},
+    {"error in an override names the object inside the copy",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\", \"overrides\": {\"Label\": {\n"
+       "    \"components\": {\"TestProbe\": {\"cuont\": 2}}}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     3,
+     "object \"Label\" inside object \"b\" (objects[0])",
+     "component \"TestProbe\" has no field \"cuont\""},
+    {"id given inside a copy",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\", \"overrides\": {\"Label\": {\n"
+       "    \"id\": \"label\"}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     3,
+     "object \"Label\" inside object \"b\"",
+     "\"id\" cannot be given to an object inside a copy; refer to it as \"#copy/path\""},
+    {"overrides on an object that is no copy",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"children\": [{\"name\": \"Label\"}],\n"
+       "   \"overrides\": {\"Label\": {\"active\": false}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"b\"",
+     "\"overrides\" changes the objects inside a template copy; this object is none"},
+    {"reference into a copy that names no object",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\"},\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"target\": \"#b/Lable\"}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     4,
+     "object \"a\" (objects[1])",
+     "TestProbe.target: no object \"Lable\" inside \"#b\" (did you mean \"Label\"?)"},
+    {"reference into a copy through a name two objects share",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"b\", \"template\": \"ui/w\"},\n"
+       "  {\"id\": \"a\", \"components\": {\"TestProbe\": {\n"
+       "    \"points\": [\"#b/Label\", \"#b/Icon\"]}}}\n"
+       "]}"},
+      kWidget},
+     "scenes/t.json",
+     4,
+     "object \"a\"",
+     "TestProbe.points[1]: path \"Icon\" inside \"#b\" is ambiguous"},
+    {"id with a slash",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"id\": \"a/b\"}\n"
+       "]}"}},
+     "scenes/t.json",
+     2,
+     "object \"a/b\"",
+     "id \"a/b\" may not contain \"/\""},
     {"too many objects",
      {{"scenes/t.json",
        "{\"name\": \"t\", \"objects\": [\n"

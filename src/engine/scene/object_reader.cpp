@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/closest_name.h"
 #include "engine/data/content_path.h"
 #include "engine/data/value_reader.h"
 #include "engine/physics/collision_layers.h"
@@ -96,10 +97,19 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
     std::vector<TypeId> named;  // component types this file names on this object
     bool hasName = false;
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
-        if (key == "template") continue;
+        if (key == "template" || key == "overrides") continue;
         hasName = hasName || key == "name";
         readKey(index, key, value, path, named, copy);
         if (full_) break;
+    }
+    // Last, so that a path may also name a child this copy adds.
+    auto overrides = object.find("overrides");
+    if (overrides != object.end() && !full_) {
+        if (templateKey == object.end())
+            error(*overrides, label,
+                  "\"overrides\" changes the objects inside a template copy; this object is none");
+        else if (tmpl)
+            readOverrides(index, *overrides, path);
     }
     if (!hasName && !copy) {
         auto id = object.find("id");
@@ -119,6 +129,9 @@ void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& v
         auto id = readString(value, problem);
         if (!id || id->empty())
             return error(value, label, "an id is a non-empty string, got " + describeJson(value));
+        // "#copy/Inner" reaches into a copy, so a slash in an id would be ambiguous.
+        if (id->find('/') != std::string::npos)
+            return error(value, label, "id " + inQuotes(*id) + " may not contain \"/\"");
         auto [it, added] = ids_.try_emplace(*id, IdSite{index, doc_.line(value)});
         if (!added)
             error(value, label,
@@ -201,6 +214,42 @@ void ObjectReader::readComponent(uint32_t index, const std::string& typeName, co
             continue;
         }
         pending_.push_back({index, component, field, &value});
+    }
+}
+
+void ObjectReader::readOverrides(uint32_t copy, const Json& overrides, const std::string& path) {
+    const std::string copyLabel = notes_[copy].label;
+    if (!overrides.is_object())
+        return error(
+            overrides, copyLabel,
+            "overrides: expected an object of paths inside the copy, got " + describeJson(overrides));
+    for (const auto& [inner, changes] : overrides.get_ref<const Json::object_t&>()) {
+        std::string problem;
+        auto target = findPath(copy, inner, "this copy", problem);
+        if (!target) {
+            error(changes, copyLabel, "overrides: " + problem);
+            continue;
+        }
+        if (!changes.is_object()) {
+            error(changes, copyLabel,
+                  "overrides " + inQuotes(inner) + ": expected an object of changes, got " +
+                      describeJson(changes));
+            continue;
+        }
+        if (notes_[*target].label.empty())
+            notes_[*target].label = "object " + inQuotes(inner) + " inside " + copyLabel;
+        const std::string innerPath = path + ".overrides." + inner;
+        std::vector<TypeId> named;
+        for (const auto& [key, value] : changes.get_ref<const Json::object_t&>()) {
+            if (key == "id" || key == "template" || key == "overrides") {
+                error(value, notes_[*target].label,
+                      inQuotes(key) + " cannot be given to an object inside a copy" +
+                          (key == "id" ? std::string("; refer to it as \"#copy/path\"") : std::string()));
+                continue;
+            }
+            readKey(*target, key, value, innerPath, named, true);
+            if (full_) return;
+        }
     }
 }
 
@@ -410,12 +459,65 @@ std::optional<uint32_t> ObjectReader::resolveId(const Json& value, const std::st
         return std::nullopt;
     }
     const auto& text = value.get_ref<const std::string&>();
-    auto it = ids_.find(text.substr(1));
+    const size_t slash = text.find('/');
+    const std::string id = text.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+    auto it = ids_.find(id);
     if (it == ids_.end()) {
-        error(value, label, what + ": no object with id " + inQuotes(text.substr(1)) + " in this file");
+        error(value, label, what + ": no object with id " + inQuotes(id) + " in this file");
         return std::nullopt;
     }
-    return it->second.object;
+    if (slash == std::string::npos || notes_[it->second.object].opaque) return it->second.object;
+    std::string problem;
+    auto inner =
+        findPath(it->second.object, std::string_view(text).substr(slash + 1), inQuotes("#" + id), problem);
+    if (!inner) error(value, label, what + ": " + problem);
+    return inner;
+}
+
+std::optional<uint32_t> ObjectReader::findPath(uint32_t root, std::string_view path, const std::string& where,
+                                               std::string& problem) const {
+    // Everything read under an object of this file follows it in one run, the children its copy's
+    // overrides add included, so the run ends at the first object that hangs elsewhere. (An object
+    // inside a copy may have such children after its later siblings, so only the root's run holds.)
+    const auto& objects = tree_.objects;
+    auto end = uint32_t(root + 1);
+    while (end < objects.size() && objects[end].parent >= int32_t(root)) ++end;
+    uint32_t at = root;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        const std::string_view name =
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        const std::string_view walked = path.substr(0, slash);
+        std::optional<uint32_t> found;
+        int count = 0;
+        for (auto i = uint32_t(at + 1); i < end; ++i)
+            if (objects[i].parent == int32_t(at) && objects[i].name == name) {
+                if (!found) found = i;
+                ++count;
+            }
+        if (count > 1) {
+            problem = "path " + inQuotes(walked) + " inside " + where +
+                      " is ambiguous: " + std::to_string(count) + " objects there are named " +
+                      inQuotes(name);
+            return std::nullopt;
+        }
+        if (!found) {
+            // Every path below the root, for the nearest one to the path that was meant.
+            std::vector<std::string> paths;
+            for (auto i = uint32_t(root + 1); i < end; ++i) {
+                const auto parent = uint32_t(objects[i].parent);
+                paths.push_back(parent == root ? objects[i].name
+                                               : paths[parent - root - 1] + "/" + objects[i].name);
+            }
+            problem = "no object " + inQuotes(walked) + " inside " + where;
+            if (auto near = closestName(path, paths)) problem += " (did you mean " + inQuotes(*near) + "?)";
+            return std::nullopt;
+        }
+        at = *found;
+        if (slash == std::string_view::npos) return at;
+        start = slash + 1;
+    }
 }
 
 std::optional<int32_t> ObjectReader::componentOf(uint32_t object, TypeId type) const {

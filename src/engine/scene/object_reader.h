@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
                  std::vector<TypeId>& named, bool copy);
     void readComponent(uint32_t index, const std::string& typeName, const Json& fields,
                        const std::string& section, std::vector<TypeId>& named, bool copy);
+    void readOverrides(uint32_t copy, const Json& overrides, const std::string& path);
     bool makeRoom(size_t count, int line, const std::string& label);
     const TemplateEntry* useTemplate(const Json& name, const std::string& label, bool include);
 
@@ -62,6 +64,10 @@ private:
                                           const std::string& what, const std::string& label);
     std::optional<uint32_t> resolveId(const Json& value, const std::string& what, const std::string& label);
     std::optional<int32_t> componentOf(uint32_t object, TypeId type) const;
+    // The object `path` (names joined by "/") leads to from `root`; null with `problem` saying why, the
+    // root being called `where` there.
+    std::optional<uint32_t> findPath(uint32_t root, std::string_view path, const std::string& where,
+                                     std::string& problem) const;
 
     void error(const Json& at, const std::string& label, std::string message);
 
