@@ -26,6 +26,7 @@ void deliverBack(World& world) {
 
 void Frontend::frame(float realDeltaTime) {
     if (driver) driver->drive(host.world(), input);
+    for (FrameObserver* o : observers) o->inputGathered(host.world(), input);
     ui.update();
     if (input.backPressed()) deliverBack(host.world());
     host.frame(realDeltaTime);
@@ -33,6 +34,7 @@ void Frontend::frame(float realDeltaTime) {
     World& world = host.world();
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);
+    for (FrameObserver* o : observers) o->frameEnded(world);
     input.beginFrame();
 }
 
