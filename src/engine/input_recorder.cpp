@@ -75,7 +75,7 @@ void InputRecorder::writePointers(const InputState& input) {
     for (const Pointer& p : input.pointers()) {
         if (p.cancelled) continue;
         if (p.began) at(ScriptVerb::Touch, p.id, p.downPosition);
-        if (p.moved || (p.began && p.position != p.downPosition)) at(ScriptVerb::Move, p.id, p.position);
+        if (p.moved) at(ScriptVerb::Move, p.id, p.position);
         if (p.ended) at(ScriptVerb::Lift, p.id, p.position);
         if (p.id == kMousePointer) mouse_ = p.position;
     }

@@ -103,8 +103,8 @@ public:
         if (numbers) out = {(*v)[0].get<double>(), (*v)[1].get<double>()};
         if (!numbers || !std::isfinite(out[0]) || !std::isfinite(out[1]) || out[0] < low || out[0] > high ||
             out[1] < low || out[1] > high) {
-            fail("\"" + std::string(key) + "\" must be two numbers in [" + Json(low).dump() + ", " +
-                 Json(high).dump() + "], not " + v->dump());
+            fail("\"" + std::string(key) + "\" must be two numbers in [" + number(low).dump() + ", " +
+                 number(high).dump() + "], not " + v->dump());
             return std::nullopt;
         }
         return out;
