@@ -35,6 +35,7 @@ TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
         {.frame = 1, .verb = ScriptVerb::Pad, .pad = PadButton::LeftShoulder, .up = 9},
         {.frame = 2, .verb = ScriptVerb::Touch, .finger = 3, .x = 0.8, .y = 0.5, .up = 4},
         {.frame = 2, .verb = ScriptVerb::Move, .finger = kMousePointer, .x = 1.0 / 3, .y = 0.25},
+        {.frame = 2, .verb = ScriptVerb::Mouse, .x = -3.5, .y = 12},  // dragged far out of the window
         {.frame = 3, .verb = ScriptVerb::Tap, .object = "alliesButton"},
         {.frame = 3, .verb = ScriptVerb::ReleaseAll},
         {.frame = 7, .verb = ScriptVerb::End},

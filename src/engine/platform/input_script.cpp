@@ -42,6 +42,8 @@ std::string_view verbName(ScriptVerb verb) {
     return {};
 }
 
+constexpr double kFarOff = 1e6;  // canvas widths
+
 bool isPointerVerb(ScriptVerb v) {
     return v == ScriptVerb::Touch || v == ScriptVerb::Move || v == ScriptVerb::Lift;
 }
@@ -174,10 +176,11 @@ void readEvent(LineReader& r, uint64_t frame, ScriptEvent& e) {
                           std::string(v.name) + "\" are given");
         found = &v;
     }
-    if (!found)
-        return r.fail(
-            "no input on this line: expected one of press, release, tap, touch, move, lift, "
-            "stick, pad, padRelease, mouse, releaseAll, end");
+    if (!found) {
+        std::string verbs;
+        for (const auto& v : kVerbs) verbs += (verbs.empty() ? "" : ", ") + std::string(v.name);
+        return r.fail("no input on this line: expected one of " + verbs);
+    }
     e.verb = found->verb;
     const Json& value = *r.find(found->name);
     bool hasUp = e.verb == ScriptVerb::Press || e.verb == ScriptVerb::Pad || e.verb == ScriptVerb::Touch;
@@ -199,11 +202,13 @@ void readEvent(LineReader& r, uint64_t frame, ScriptEvent& e) {
         case ScriptVerb::Move:
         case ScriptVerb::Lift:
         case ScriptVerb::Mouse:
-            if (auto at = r.pair(found->name, -1, 2)) std::tie(e.x, e.y) = std::pair((*at)[0], (*at)[1]);
+        case ScriptVerb::Stick: {
+            // A mouse dragged out of the window goes on reporting where it is, far off the canvas.
+            double bound = e.verb == ScriptVerb::Stick ? 1 : kFarOff;
+            if (auto at = r.pair(found->name, -bound, bound))
+                std::tie(e.x, e.y) = std::pair((*at)[0], (*at)[1]);
             break;
-        case ScriptVerb::Stick:
-            if (auto at = r.pair(found->name, -1, 1)) std::tie(e.x, e.y) = std::pair((*at)[0], (*at)[1]);
-            break;
+        }
         case ScriptVerb::Tap:
             if (value.is_string() && !value.get<std::string>().empty())
                 e.object = value.get<std::string>();
