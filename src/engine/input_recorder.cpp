@@ -81,6 +81,7 @@ void InputRecorder::writePointers(const InputState& input) {
     }
     std::optional<Vec2> mouse = input.mousePosition();
     if (mouse && mouse != mouse_) at(ScriptVerb::Mouse, 0, *mouse);
+    if (!mouse && mouse_) write({.verb = ScriptVerb::MouseLeave});
     mouse_ = mouse;
 }
 

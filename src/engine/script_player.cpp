@@ -83,6 +83,9 @@ void ScriptPlayer::apply(const ScriptEvent& e, uint64_t frame, const World& worl
         case ScriptVerb::Tap:
             tap(e, world, input);
             break;
+        case ScriptVerb::MouseLeave:
+            input.mouseLeave();
+            break;
         case ScriptVerb::ReleaseAll:
             input.releaseAll();
             break;

@@ -113,7 +113,7 @@ TEST_F(InputRecordingTest, EveryKindOfInputComesBackAsItWasOnEachFrame) {
             in.releaseKey("D");  // let go and pressed again within the frame
             in.holdKey("D");
         },
-        [](S&) {},
+        [](S& in) { in.mouseLeave(); },
     });
     std::vector<std::string> recorded;
     {

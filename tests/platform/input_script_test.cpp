@@ -37,6 +37,7 @@ TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
         {.frame = 2, .verb = ScriptVerb::Move, .finger = kMousePointer, .x = 1.0 / 3, .y = 0.25},
         {.frame = 2, .verb = ScriptVerb::Mouse, .x = -3.5, .y = 12},  // dragged far out of the window
         {.frame = 3, .verb = ScriptVerb::Tap, .object = "alliesButton"},
+        {.frame = 3, .verb = ScriptVerb::MouseLeave},
         {.frame = 3, .verb = ScriptVerb::ReleaseAll},
         {.frame = 7, .verb = ScriptVerb::End},
     };

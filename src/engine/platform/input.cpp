@@ -204,8 +204,7 @@ void InputState::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
-            // A mouse gone from the window hovers over nothing; one dragging is still followed by SDL.
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !pointer(kMousePointer)) mouse_.reset();
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouseLeave();
             break;
         default:
             break;
@@ -323,6 +322,10 @@ void InputState::mouseDown(Vec2 pixels) {
 void InputState::mouseUp(Vec2 pixels) {
     mouse_ = pixels;
     pointerUp(kMousePointer, pixels);
+}
+
+void InputState::mouseLeave() {
+    if (!pointer(kMousePointer)) mouse_.reset();
 }
 
 void InputState::setGamepadAxis(PadAxis axis, float value) {

@@ -113,6 +113,8 @@ public:
     void mouseMove(Vec2 pixels);
     void mouseDown(Vec2 pixels);
     void mouseUp(Vec2 pixels);
+    // The mouse left the window: it hovers over nothing, unless it is dragging (SDL follows it then).
+    void mouseLeave();
     // `value` in [-1, 1], LeftY positive up (SDL's raw axis points down; handle() turns it round).
     void setGamepadAxis(PadAxis axis, float value);
     void padButton(PadButton button, bool down);

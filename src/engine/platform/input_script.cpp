@@ -21,7 +21,7 @@ struct VerbName {
     std::string_view name;
     ScriptVerb verb;
 };
-constexpr std::array<VerbName, 12> kVerbs{{
+constexpr std::array<VerbName, 13> kVerbs{{
     {"press", ScriptVerb::Press},
     {"release", ScriptVerb::Release},
     {"pad", ScriptVerb::Pad},
@@ -32,6 +32,7 @@ constexpr std::array<VerbName, 12> kVerbs{{
     {"mouse", ScriptVerb::Mouse},
     {"stick", ScriptVerb::Stick},
     {"tap", ScriptVerb::Tap},
+    {"mouseLeave", ScriptVerb::MouseLeave},
     {"releaseAll", ScriptVerb::ReleaseAll},
     {"end", ScriptVerb::End},
 }};
@@ -215,6 +216,7 @@ void readEvent(LineReader& r, uint64_t frame, ScriptEvent& e) {
             else
                 r.fail("\"tap\" must name a UI object, not " + describeJson(value));
             break;
+        case ScriptVerb::MouseLeave:
         case ScriptVerb::ReleaseAll:
         case ScriptVerb::End:
             if (value != true) r.fail("\"" + std::string(found->name) + "\" takes the value true");
@@ -331,6 +333,7 @@ std::string scriptLine(const ScriptEvent& e) {
         case ScriptVerb::Tap:
             j[verb] = e.object;
             break;
+        case ScriptVerb::MouseLeave:
         case ScriptVerb::ReleaseAll:
         case ScriptVerb::End:
             j[verb] = true;

@@ -22,6 +22,7 @@ namespace pb {
 //   {"frame": 50, "stick": [1, 0]}                 the left stick, each axis in [-1, 1], y up
 //   {"frame": 60, "pad": "a", "up": 61}            a gamepad button; "padRelease" lets it go
 //   {"frame": 70, "mouse": [0.5, 0.5]}             the mouse moves over the screen
+//   {"frame": 75, "mouseLeave": true}              and leaves it
 //   {"frame": 80, "releaseAll": true}              everything let go, as when the window loses focus
 //   {"frame": 3600, "end": true}                   the run is over
 // Every header field is optional in a hand-written script. Frames never go backwards; lines of one
@@ -37,6 +38,7 @@ enum class ScriptVerb : uint8_t {
     Mouse,
     Stick,
     Tap,
+    MouseLeave,
     ReleaseAll,
     End
 };
