@@ -36,9 +36,10 @@ public:
 struct Frontend {
     explicit Frontend(GameHost& host);
 
-    // One frame: input already gathered, the UI routes it, a back action (Escape, Android back,
-    // the gamepad's B) goes to every behaviour with an "OnBack" operation, the world steps, the
-    // cameras follow.
+    // One frame: input already gathered (the driver adds its own, the observers see the result),
+    // the UI routes it, a back action (Escape, Android back, the gamepad's B) goes to every
+    // behaviour with an "OnBack" operation, the world steps, the cameras follow, the observers see
+    // the frame's end.
     void frame(float realDeltaTime);
 
     GameHost& host;
