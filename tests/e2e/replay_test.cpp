@@ -87,6 +87,21 @@ TEST_F(ReplayTest, ARecordingOfThePilotReplaysToTheSameStateEveryTime) {
     EXPECT_NE(dump("reseeded")["stateHash"], original["stateHash"]) << "the command line's seed wins";
 }
 
+TEST_F(ReplayTest, TheStateHashTellsApartRunsThatDifferOnlyInTheGamesOwnState) {
+    // unreadKey is a saved setting no component reads: only the settings part of the hash sees it.
+    const char* runs[][2] = {
+        {"base", "--scene 1 --frames 3 --set coins=5"},
+        {"again", "--scene 1 --frames 3 --set coins=5"},
+        {"richer", "--scene 1 --frames 3 --set coins=6"},
+        {"setting", "--scene 1 --frames 3 --set coins=5 --set unreadKey=1"},
+        {"later", "--scene 1 --frames 4 --set coins=5"},
+    };
+    for (const auto& [name, arguments] : runs) ASSERT_EQ(play(name, arguments).exitCode, 0) << name;
+    EXPECT_EQ(dump("again")["stateHash"], dump("base")["stateHash"]);
+    for (const char* other : {"richer", "setting", "later"})
+        EXPECT_NE(dump(other)["stateHash"], dump("base")["stateHash"]) << other;
+}
+
 TEST_F(ReplayTest, ARecordingOfOtherContentStillReplaysWithOneWarning) {
     auto recording = dir / "pilot.jsonl";
     ASSERT_EQ(play("recorded", "--autoplay --scene 1 --seconds 5 --record " + recording.string()).exitCode,
