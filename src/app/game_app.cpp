@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "app/recorded_play.h"
 #include "app/state_dump.h"
 #include "app/window_loop.h"
 #include "engine/audio/headless_audio.h"
@@ -73,7 +74,10 @@ bool runBoundReached(const Options& options, const World& world) {
     return false;
 }
 
-int runGame(const Options& options) {
+int runGame(const Options& given) {
+    std::optional<InputScript> script;
+    if (!given.replay.empty() && !(script = readReplay(given.replay))) return 2;
+    const Options options = script ? replayOptions(given, *script) : given;
     std::filesystem::path data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
@@ -113,6 +117,8 @@ int runGame(const Options& options) {
     Frontend frontend(host, window ? &window->renderer() : nullptr);
     Pilot pilot(options.seed);
     if (options.autoplay) frontend.driver = &pilot;
+    RecordedPlay recorded;
+    if (!recorded.start(options, std::move(script), host, frontend, hostOptions.content)) return 2;
     bool shot = true;
     if (window) {
         shot = window->run(frontend, options, hostOptions.content);
@@ -121,8 +127,10 @@ int runGame(const Options& options) {
         while (!runBoundReached(options, host.world()) && !host.application().quitRequested())
             frontend.frame(kFixedFrame);
     }
-    bool dumped = options.dumpState.empty() || writeStateDump(host, options.dumpState);
+    int played = recorded.finish(host.world());
+    bool dumped = options.dumpState.empty() || writeStateDump(host, options.dumpState, recorded.hashes());
     host.shutdown();
+    if (played != 0) return played;
     return dumped && shot ? 0 : 1;
 }
 

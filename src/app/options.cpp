@@ -59,10 +59,17 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--content", o.contentDir, "read the game's content from DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--sound-dir", o.soundDir, "read the sound clips from DIR")->check(CLI::ExistingDirectory);
-    app.add_option("--seed", o.seed, "seed of the random numbers");
+    auto* seedOpt = app.add_option("--seed", o.seed, "seed of the random numbers");
     app.add_option("--set", sets, "write the saved setting KEY=VALUE (int or float) before the first scene")
         ->take_all();
     app.add_option("--dump-state", o.dumpState, "write a JSON summary of the game to FILE at the end");
+    app.add_option("--hash-every", o.hashEvery, "list the state hash every N frames in the state dump")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--record", o.record, "write every input the game consumes to FILE, frame by frame");
+    app.add_option("--replay,--input", o.replay,
+                   "play the inputs of a recording or a hand-written script back on their frames")
+        ->check(CLI::ExistingFile)
+        ->excludes("--autoplay");
     app.add_option("--font", o.font, "draw text with this TrueType font instead of DejaVu Sans")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame to FILE (needs a window)");
@@ -75,6 +82,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;
     if (*sceneOpt) o.scene = scene;
+    o.seedGiven = bool(*seedOpt);
     for (const auto& s : sets) {
         std::string error;
         auto parsed = parseSettingOverride(s, &error);

@@ -29,8 +29,12 @@ struct Options {
     std::filesystem::path contentDir;  // empty: found next to the executable or in the source tree
     std::filesystem::path soundDir;
     uint64_t seed = 1;
+    bool seedGiven = false;  // on the command line, where it wins over a replay's own
     std::vector<SettingOverride> settings;
     std::filesystem::path dumpState;
+    uint64_t hashEvery = 0;        // the state dump lists the state hash every N frames; 0: none
+    std::filesystem::path record;  // every input the game consumes goes to this script
+    std::filesystem::path replay;  // the script whose inputs are played back
     std::filesystem::path screenshot;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/game_host.h"
@@ -28,7 +29,7 @@ nlohmann::ordered_json playerHealth(World& world) {
 }
 }  // namespace
 
-nlohmann::ordered_json stateDump(GameHost& host) {
+nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hashes) {
     World& world = host.world();
     nlohmann::ordered_json d;
     d["scene"] = host.scenes().activeScene();
@@ -59,12 +60,18 @@ nlohmann::ordered_json stateDump(GameHost& host) {
     d["created"] = std::move(created);
     d["player"] = playerHealth(world);
     d["log"] = Log::tail(50);
+    d["stateHash"] = hashText(gameStateHash(host));
+    if (!hashes.empty()) {
+        auto list = nlohmann::ordered_json::array();
+        for (const FrameHash& h : hashes) list.push_back({{"frame", h.frame}, {"hash", hashText(h.hash)}});
+        d["hashes"] = std::move(list);
+    }
     return d;
 }
 
-bool writeStateDump(GameHost& host, const std::filesystem::path& file) {
+bool writeStateDump(GameHost& host, const std::filesystem::path& file, std::span<const FrameHash> hashes) {
     std::ofstream out(file);
-    if (out) out << stateDump(host).dump(2) << '\n';
+    if (out) out << stateDump(host, hashes).dump(2) << '\n';
     if (!out) {
         std::fprintf(stderr, "could not write the state dump to %s\n", file.string().c_str());
         return false;

@@ -18,7 +18,8 @@ Frontend::~Frontend() = default;
 
 // One frame, in this order; everything the components rely on about the frame is here:
 //
-//   1. input     the driver (the pilot, a replay) adds its presses to what was gathered
+//   1. input     the driver (the pilot, a replay) adds its presses to what was gathered; the
+//                observers (a recorder) see the frame's whole input
 //   2. UI        widgets route the input: touches, button keys, the joystick
 //   3. back      the back action closes the top open panel, or asks the scene
 //   4. world     Start, fixed steps (FixedUpdate, physics, trigger reports), Update, scheduled calls
@@ -26,10 +27,12 @@ Frontend::~Frontend() = default;
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
 //   6. settings  the delayed write of changed saved settings, on real time
 //   7. render    the world's sprites back to front, then the UI on top
-//   8. input     this frame's presses and releases are forgotten
+//   8. observers see the finished frame (a state sampler)
+//   9. input     this frame's presses and releases are forgotten
 void Frontend::frame(float realDeltaTime) {
     World& world = host.world();
     if (driver) driver->drive(world, input);
+    for (FrameObserver* o : observers) o->inputGathered(world, input);
     ui.update();
     if (input.backPressed()) goBack(world);
     world.step(realDeltaTime);
@@ -41,6 +44,7 @@ void Frontend::frame(float realDeltaTime) {
     pass_.drawWorld(*renderer_, view);
     ui.draw(*renderer_);
     renderer_->endFrame();
+    for (FrameObserver* o : observers) o->frameEnded(world);
     input.beginFrame();
 }
 

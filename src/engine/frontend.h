@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/platform/input.h"
 #include "engine/render/render_pass.h"
@@ -22,6 +23,16 @@ public:
     virtual void drive(const World& world, InputState& input) = 0;
 };
 
+// Something that watches the frames go by without taking part (a recorder, a state sampler).
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    // The frame's input once the devices and the driver have fed it, before the UI or the world reads it.
+    virtual void inputGathered(const World&, const InputState&) {}
+    // The world once the frame is over.
+    virtual void frameEnded(const World&) {}
+};
+
 // What stands between the player and the world, the same in a window, headless and in tests: the
 // input state (fed by SDL events in a window, by synthetic events from tests and the pilot), the UI
 // that routes it, and the renderer the frame is drawn with. `frame` is the game's one frame.
@@ -41,6 +52,7 @@ struct Frontend {
     InputState input;
     UiSystem ui;
     InputDriver* driver = nullptr;
+    std::vector<FrameObserver*> observers;
 
 private:
     std::unique_ptr<HeadlessRenderer> ownRenderer_;

@@ -63,6 +63,9 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         {"--set =5", "KEY=VALUE"},
         {"--headless --screenshot shot.png", "needs a window"},
         {"--content /no/such/folder", "--content"},
+        {"--hash-every 0", "--hash-every"},
+        {"--replay /no/such/script.jsonl", "--replay"},
+        {"--autoplay --replay " PB_SOURCE_DIR "/README.md", "excludes"},
     };
     for (const Case& c : cases) {
         RunResult r = run(c.arguments);
@@ -73,6 +76,11 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
     EXPECT_EQ(unknownScene.exitCode, 2);
     EXPECT_NE(unknownScene.output.find("unknown scene 'nowhere'"), std::string::npos) << unknownScene.output;
     EXPECT_EQ(run(common() + " --scene 7 --frames 1").exitCode, 2);
+    RunResult unwritable = run(common() + " --frames 1 --record /no/such/folder/play.jsonl");
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_NE(unwritable.output.find("cannot write the recording /no/such/folder/play.jsonl"),
+              std::string::npos)
+        << unwritable.output;
 }
 
 TEST_F(ExecutableTest, HelpListsTheFlags) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 
@@ -516,41 +517,37 @@ void World::removeNow(std::vector<GameObject*> roots) {
 }
 
 uint64_t World::stateHash() const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, size_t n) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
+    FnvHash hash;
     // Objects are hashed in creation order, not by address or id, so equal runs give equal hashes.
     std::vector<const GameObject*> ordered;
     for (const auto& o : objects_) ordered.push_back(o.get());
     std::sort(ordered.begin(), ordered.end(),
               [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
     for (const GameObject* o : ordered) {
-        mix(o->name_.data(), o->name_.size());
+        hash.mix(o->name_.data(), o->name_.size());
         Vec2 p = o->position();
         float r = o->rotation();
-        mix(&p, sizeof p);
-        mix(&r, sizeof r);
-        mix(&o->activeInHierarchy_, 1);
+        hash.mix(&p, sizeof p);
+        hash.mix(&r, sizeof r);
+        hash.mix(&o->activeInHierarchy_, 1);
         for (const auto& c : o->components_) {
             TypeId t = c->typeId();
-            mix(&t, sizeof t);
+            hash.mix(&t, sizeof t);
             const ComponentTypeInfo* info = TypeRegistry::instance().find(t);
             if (!info) continue;
             for (const auto& f : info->fields) {
                 if (f.type.list) continue;
                 FieldValue v = f.get(*c);
-                if (auto* i = std::get_if<int>(&v.value)) mix(i, sizeof *i);
-                if (auto* x = std::get_if<float>(&v.value)) mix(x, sizeof *x);
-                if (auto* b = std::get_if<bool>(&v.value)) mix(b, sizeof *b);
+                if (auto* i = std::get_if<int>(&v.value)) hash.mix(i, sizeof *i);
+                if (auto* x = std::get_if<float>(&v.value)) hash.mix(x, sizeof *x);
+                if (auto* b = std::get_if<bool>(&v.value)) hash.mix(b, sizeof *b);
             }
         }
     }
     uint64_t r = random_.stateHash();
-    mix(&r, sizeof r);
-    mix(&time_.time, sizeof time_.time);
-    return h;
+    hash.mix(&r, sizeof r);
+    hash.mix(&time_.time, sizeof time_.time);
+    return hash.value();
 }
 
 void World::removeSystem(WorldSystem* system) {

@@ -90,6 +90,12 @@ std::optional<PadButton> padButtonFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view padButtonName(PadButton button) {
+    for (const auto& [n, b] : kPadNames)
+        if (b == button) return n;
+    return {};
+}
+
 InputState::InputState() : pads_(std::make_unique<Gamepads>()) {}
 InputState::~InputState() = default;
 
@@ -99,6 +105,12 @@ int InputState::keyCode(std::string_view name) {
     std::replace(s.begin(), s.end(), '_', ' ');
     SDL_Scancode code = SDL_GetScancodeFromName(s.c_str());
     return code == SDL_SCANCODE_UNKNOWN ? -1 : int(code);
+}
+
+std::string InputState::keyName(int code) {
+    if (!inRange(code)) return {};
+    std::string name = SDL_GetScancodeName(SDL_Scancode(code));
+    return keyCode(name) == code ? name : std::string{};
 }
 
 void InputState::setDisplay(Vec2 windowSize, Vec2 pixelSize) {
@@ -192,8 +204,7 @@ void InputState::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
-            // A mouse gone from the window hovers over nothing; one dragging is still followed by SDL.
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !pointer(kMousePointer)) mouse_.reset();
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouseLeave();
             break;
         default:
             break;
@@ -311,6 +322,10 @@ void InputState::mouseDown(Vec2 pixels) {
 void InputState::mouseUp(Vec2 pixels) {
     mouse_ = pixels;
     pointerUp(kMousePointer, pixels);
+}
+
+void InputState::mouseLeave() {
+    if (!pointer(kMousePointer)) mouse_.reset();
 }
 
 void InputState::setGamepadAxis(PadAxis axis, float value) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ enum class PadButton : uint8_t {
 };
 // "A", "LeftShoulder", "dpadup", ... (case and underscores ignored); empty when there is no such button.
 std::optional<PadButton> padButtonFromName(std::string_view name);
+// The button's name as padButtonFromName reads it: "a", "leftshoulder", "dpadup".
+std::string_view padButtonName(PadButton button);
 
 enum class PadAxis : uint8_t { LeftX, LeftY };
 
@@ -70,6 +73,8 @@ public:
     // ---- keyboard, by SDL scancode name: "W", "Space", "Left", "Escape", "AC Back" ----
     // The scancode of a key name (case-insensitive, '_' read as ' '), or -1 for an unknown name.
     static int keyCode(std::string_view name);
+    // The name keyCode reads back as `code`; empty for a scancode that has none.
+    static std::string keyName(int code);
     bool keyDown(int code) const { return inRange(code) && down_[size_t(code)]; }
     bool keyPressed(int code) const { return inRange(code) && pressed_[size_t(code)]; }
     bool keyDown(std::string_view name) const { return keyDown(keyCode(name)); }
@@ -85,6 +90,8 @@ public:
     bool gamepadConnected() const;
     // The left stick with its dead zone taken out, inside the unit circle, y pointing up.
     Vec2 leftStick() const;
+    // The stick as it was last set, before the dead zone: what a recording must give back.
+    Vec2 rawStick() const { return stick_; }
     bool padDown(PadButton b) const { return padDown_[size_t(b)]; }
     bool padPressed(PadButton b) const { return padPressed_[size_t(b)]; }
 
@@ -98,12 +105,16 @@ public:
     void pressKey(std::string_view name);  // down and up again within this frame
     void holdKey(std::string_view name);
     void releaseKey(std::string_view name);
+    // A key by scancode, as a recording names keys that have no name.
+    void setKey(int code, bool down) { key(code, down); }
     void touchDown(int64_t finger, Vec2 pixels);
     void touchMove(int64_t finger, Vec2 pixels);
     void touchUp(int64_t finger, Vec2 pixels);
     void mouseMove(Vec2 pixels);
     void mouseDown(Vec2 pixels);
     void mouseUp(Vec2 pixels);
+    // The mouse left the window: it hovers over nothing, unless it is dragging (SDL follows it then).
+    void mouseLeave();
     // `value` in [-1, 1], LeftY positive up (SDL's raw axis points down; handle() turns it round).
     void setGamepadAxis(PadAxis axis, float value);
     void padButton(PadButton button, bool down);
