@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "game/combat/enemy_healthbar.h"
+#include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_rules.h"
 
 namespace pb {

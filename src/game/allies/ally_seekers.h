@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/nearest_tagged.h"
 #include "engine/core/ref.h"
+#include "game/combat/hostile_tags.h"
 #include "game/enemies/followers.h"
 
 namespace pb {
@@ -36,7 +37,7 @@ public:
     // The nearest object tagged "Enemy", the first of equal distances in the world's lookup order.
     GameObject* getClosestEnemy() {
         if (!enemies_) enemies_ = NearestTagged::shared(world());
-        return enemies_->nearest("Enemy", gameObject().position());
+        return enemies_->nearest(kEnemyTag, gameObject().position());
     }
 
     void Start() override {

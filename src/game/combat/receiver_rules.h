@@ -30,9 +30,6 @@ struct ReceiverRules {
 void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffect, float effectLifetime,
               float score);
 
-// True when no object tagged as an enemy, a boss or a power pack is left in the world.
-bool noHostileLeft(const World& world);
-
 // Runs the death of a receiver, taking from its fields what its row leaves to them.
 template <const ReceiverRules& kRules, class Receiver>
 void runDeathOf(Receiver& receiver) {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "game/combat/enemy_healthbar.h"
+#include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_rules.h"
 
 namespace pb {
