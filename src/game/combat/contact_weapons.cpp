@@ -8,24 +8,22 @@ namespace pb {
 
 namespace {
 constexpr HitStep kFiregunChecks[] = {
-    {ReceiverKind::robotDamage},   {ReceiverKind::alienexp},    {ReceiverKind::enemydamage},
-    {ReceiverKind::bossImpDamage}, {ReceiverKind::gassyDamage}, {ReceiverKind::SpawnPointDamage},
-    {ReceiverKind::clownDamage},
+    {kindOf<robotDamage>}, {kindOf<alienexp>},         {kindOf<enemydamage>}, {kindOf<bossImpDamage>},
+    {kindOf<gassyDamage>}, {kindOf<SpawnPointDamage>}, {kindOf<clownDamage>},
 };
 
 constexpr HitStep kClowngunChecks[] = {
-    {ReceiverKind::robotDamage}, {ReceiverKind::alienexp},      {std::nullopt, {"pop"}},
-    {ReceiverKind::enemydamage}, {ReceiverKind::bossImpDamage}, {ReceiverKind::gassyDamage},
-    {ReceiverKind::clownDamage},
+    {kindOf<robotDamage>},   {kindOf<alienexp>},    {std::nullopt, {"pop"}}, {kindOf<enemydamage>},
+    {kindOf<bossImpDamage>}, {kindOf<gassyDamage>}, {kindOf<clownDamage>},
 };
 
 constexpr HitStep kChainSawChecks[] = {
-    {ReceiverKind::robotDamage, {"si"}, BloodRule::ShownOnHit},
-    {ReceiverKind::enemydamage, {"si"}, BloodRule::ShownOnHit},
-    {ReceiverKind::bossImpDamage, {"si", "si"}},
-    {ReceiverKind::gassyDamage, {"si"}, BloodRule::ShownOnHit},
-    {ReceiverKind::SpawnPointDamage, {"si"}, BloodRule::ShownOnHit},
-    {ReceiverKind::clownDamage, {"si"}, BloodRule::ShownOnHitHiddenOtherwise},
+    {kindOf<robotDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<enemydamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<bossImpDamage>, {"si", "si"}},
+    {kindOf<gassyDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<SpawnPointDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<clownDamage>, {"si"}, BloodRule::ShownOnHitHiddenOtherwise},
 };
 }  // namespace
 
