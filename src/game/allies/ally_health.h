@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "game/combat/die_once.h"
 #include "game/combat/enemy_healthbar.h"
 #include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_rules.h"
@@ -32,15 +33,12 @@ public:
 
 private:
     void Die() {
-        // The object is only removed at the end of the frame: a later hit in the same frame must
-        // not sound, spawn or shake a second time.
-        if (dead_) return;
-        dead_ = true;
+        if (!death_.end()) return;
         runDeath(*this, kAllyDeathRules, static_cast<Self&>(*this).deathEffect,
                  *kAllyDeathRules.effectLifetime, 0);
     }
 
-    bool dead_ = false;
+    DieOnce death_;
 };
 
 // The receiver enemies' hit sources look for.

@@ -84,12 +84,6 @@ class yspinyAid final : public AllySeeker<yspinyAid, kSpinySeeker> {};
 
 // The wizard stays with the player instead: it walks to the player, and plays its attack while
 // close, its strikes coming from its trigger area (wizardAttack).
-class wizardMotion final : public Follower<wizardMotion, kShootsWhenNear> {
-public:
-    float speed = 0;
-    float distance = 0;
-
-    static void describe(TypeBuilder<wizardMotion>& t);
-};
+class wizardMotion final : public Follower<wizardMotion, kShootsWhenNear, DistanceReach> {};
 
 }  // namespace pb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/combat/die_once.h"
 #include "game/combat/receiver_rules.h"
 
 namespace pb {
@@ -18,14 +19,10 @@ public:
 
 private:
     void Die() {
-        // The object is only removed at the end of the frame: a later hit in the same frame must
-        // not pay, sound or shake a second time.
-        if (dead_) return;
-        dead_ = true;
-        runDeathOf<kRules>(static_cast<Self&>(*this));
+        if (death_.end()) runDeathOf<kRules>(static_cast<Self&>(*this));
     }
 
-    bool dead_ = false;
+    DieOnce death_;
 };
 
 }  // namespace pb

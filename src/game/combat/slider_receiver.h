@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/combat/die_once.h"
 #include "game/combat/enemy_healthbar.h"
 #include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_rules.h"
@@ -37,14 +38,10 @@ public:
 
 private:
     void Die() {
-        // The object is only removed at the end of the frame: a later hit in the same frame must
-        // not pay, sound or shake a second time.
-        if (dead_) return;
-        dead_ = true;
-        runDeathOf<kRules>(static_cast<Self&>(*this));
+        if (death_.end()) runDeathOf<kRules>(static_cast<Self&>(*this));
     }
 
-    bool dead_ = false;
+    DieOnce death_;
 };
 
 }  // namespace pb
