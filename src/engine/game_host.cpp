@@ -1,12 +1,9 @@
 #include "engine/game_host.h"
-#include "engine/data/content_path.h"
 
 namespace pb {
 
 GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::move(audio)) {
-    std::string layerError;
-    if (!layers_.load(options.content / "layers.json", &layerError))
-        errors_.push_back(ContentError{displayPath(options.content / "layers.json"), 0, 0, {}, layerError});
+    append(errors_, layers_.load(options.content / "layers.json"));
     content_ = std::make_unique<ContentRoot>(options.content, layers_);
     append(errors_, content_->loadTags());
     BuildList buildList = BuildList::load(*content_, errors_);

@@ -7,8 +7,7 @@
 #include "game/combat/enemy_healthbar.h"
 #include "game/combat/mygassy_bullet.h"
 #include "game/combat/projectiles.h"
-#include "game/combat/simple_receivers.h"
-#include "game/combat/slider_receivers.h"
+#include "game/combat/receiver_kinds.h"
 #include "game/economy/economy_types.h"
 #include "game/economy/shop_manager.h"
 #include "game/enemies/enemies_types.h"
@@ -33,15 +32,7 @@ void registerGameTypes() {
     r.add<SceneLink>("SceneLink");
 
     r.add<enemyHealthbar>("enemyHealthbar");
-    r.add<enemydamage>("enemydamage");
-    r.add<speedDamage>("speedDamage");
-    r.add<alienexp>("alienexp");
-    r.add<bossImpDamage>("bossImpDamage");
-    r.add<SpawnPointDamage>("SpawnPointDamage");
-    r.add<clownDamage>("clownDamage");
-    r.add<robotDamage>("robotDamage");
-    r.add<rollerDamage>("rollerDamage");
-    r.add<gassyDamage>("gassyDamage");
+    registerEnemyReceivers(r);
     r.add<bullet>("bullet");
     r.add<generalBullet>("generalBullet");
     r.add<speedBullet>("speedBullet");

@@ -68,37 +68,17 @@ R& addReceiver(GameObject& o, int health) {
     return r;
 }
 
+// Calls `visit.template operator()<R>()` with the receiver class of the kind.
+template <class Visit>
+void withReceiverOf(ReceiverKind kind, Visit&& visit) {
+    EnemyReceivers::forEach([&]<class Entry>() {
+        if (kindOf<typename Entry::Type> == kind) visit.template operator()<typename Entry::Type>();
+    });
+}
+
 // Adds a receiver of the kind; slider kinds take `health` as their maximum on their first frame.
 inline void addReceiver(GameObject& o, ReceiverKind kind, int health) {
-    switch (kind) {
-        case ReceiverKind::robotDamage:
-            addReceiver<robotDamage>(o, health);
-            break;
-        case ReceiverKind::alienexp:
-            addReceiver<alienexp>(o, health);
-            break;
-        case ReceiverKind::enemydamage:
-            addReceiver<enemydamage>(o, health);
-            break;
-        case ReceiverKind::bossImpDamage:
-            addReceiver<bossImpDamage>(o, health);
-            break;
-        case ReceiverKind::SpawnPointDamage:
-            addReceiver<SpawnPointDamage>(o, health);
-            break;
-        case ReceiverKind::clownDamage:
-            addReceiver<clownDamage>(o, health);
-            break;
-        case ReceiverKind::gassyDamage:
-            addReceiver<gassyDamage>(o, health);
-            break;
-        case ReceiverKind::speedDamage:
-            addReceiver<speedDamage>(o, health);
-            break;
-        case ReceiverKind::rollerDamage:
-            addReceiver<rollerDamage>(o, health);
-            break;
-    }
+    withReceiverOf(kind, [&]<class R>() { addReceiver<R>(o, health); });
 }
 
 template <class R>
@@ -111,33 +91,15 @@ int healthOf(const GameObject& o) {
 }
 
 inline int healthOf(const GameObject& o, ReceiverKind kind) {
-    switch (kind) {
-        case ReceiverKind::robotDamage:
-            return healthOf<robotDamage>(o);
-        case ReceiverKind::alienexp:
-            return healthOf<alienexp>(o);
-        case ReceiverKind::enemydamage:
-            return healthOf<enemydamage>(o);
-        case ReceiverKind::bossImpDamage:
-            return healthOf<bossImpDamage>(o);
-        case ReceiverKind::SpawnPointDamage:
-            return healthOf<SpawnPointDamage>(o);
-        case ReceiverKind::clownDamage:
-            return healthOf<clownDamage>(o);
-        case ReceiverKind::gassyDamage:
-            return healthOf<gassyDamage>(o);
-        case ReceiverKind::speedDamage:
-            return healthOf<speedDamage>(o);
-        case ReceiverKind::rollerDamage:
-            return healthOf<rollerDamage>(o);
-    }
-    return 0;
+    int health = 0;
+    withReceiverOf(kind, [&]<class R>() { health = healthOf<R>(o); });
+    return health;
 }
 
 inline constexpr ReceiverKind kAllReceiverKinds[] = {
-    ReceiverKind::robotDamage,   ReceiverKind::alienexp,         ReceiverKind::enemydamage,
-    ReceiverKind::bossImpDamage, ReceiverKind::SpawnPointDamage, ReceiverKind::clownDamage,
-    ReceiverKind::gassyDamage,   ReceiverKind::speedDamage,      ReceiverKind::rollerDamage,
+    kindOf<robotDamage>,   kindOf<alienexp>,         kindOf<enemydamage>,
+    kindOf<bossImpDamage>, kindOf<SpawnPointDamage>, kindOf<clownDamage>,
+    kindOf<gassyDamage>,   kindOf<speedDamage>,      kindOf<rollerDamage>,
 };
 
 }  // namespace pb::test

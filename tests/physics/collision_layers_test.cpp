@@ -29,10 +29,15 @@ protected:
     fs::path dir;
 };
 
+std::string allText(const ContentErrors& errors) {
+    std::string text;
+    for (const ContentError& e : errors) text += e.text() + "\n";
+    return text;
+}
+
 TEST_F(CollisionLayersTest, ShippedTableSaysWhichLayersTouch) {
     CollisionLayers layers;
-    std::string error;
-    ASSERT_TRUE(layers.load(PB_SOURCE_DIR "/content/layers.json", &error)) << error;
+    ASSERT_EQ(allText(layers.load(PB_SOURCE_DIR "/content/layers.json")), "");
     struct Case {
         const char* a;
         const char* b;
@@ -81,14 +86,16 @@ TEST_F(CollisionLayersTest, BadFilesNameTheFileTheLineAndTheProblem) {
     };
     const Case cases[] = {
         {"broken json", "{\n  \"layers\": [\"Default\",\n  \"touch\" {}\n}", "layers.json:3:"},
-        {"not an object", "[1, 2]", "expected an object"},
+        {"a key given twice", "{\"layers\": [\"Default\"],\n \"touch\": {},\n \"touch\": {}}",
+         "layers.json:3:"},
+        {"not an object", "[1, 2]", "layers.json:1: expected an object"},
         {"unknown key", "{\"layers\": [\"Default\"],\n \"tuoch\": {}}",
          "layers.json:2: unknown key \"tuoch\""},
         {"no layers", "{\"touch\": {}}", "\"layers\" must be a non-empty list"},
         {"Default not first", "{\"layers\": [\"Player\", \"Default\"], \"touch\": {}}",
          "first layer must be \"Default\""},
-        {"a number for a name", "{\"layers\": [\"Default\", 7], \"touch\": {}}",
-         "layer 1 must be a non-empty name"},
+        {"a number for a name", "{\"layers\": [\"Default\",\n 7], \"touch\": {}}",
+         "layers.json:2: layer 1 must be a non-empty name, not the number 7"},
         {"listed twice", "{\"layers\": [\"Default\", \"Wall\",\n \"Wall\"], \"touch\": {}}",
          "layers.json:2: layer \"Wall\" is listed twice"},
         {"too many", tooMany, "more than 16 layers"},
@@ -100,20 +107,24 @@ TEST_F(CollisionLayersTest, BadFilesNameTheFileTheLineAndTheProblem) {
          "layers.json:4: layer \"Wall\" touches unknown layer \"Wal\""},
         {"touch not a list", "{\"layers\": [\"Default\"], \"touch\": {\"Default\": \"Default\"}}",
          "must be a list"},
+        {"every problem of the file",
+         "{\"layers\": [\"Default\", \"Wall\"],\n \"touch\": {\n \"Wall\": [\"Wal\"],\n \"Gost\": []}}",
+         "layers.json:3: layer \"Wall\" touches unknown layer \"Wal\"\n" +
+             (dir / "layers.json").generic_string() + ":4: \"touch\" names unknown layer \"Gost\""},
     };
     for (const Case& c : cases) {
         CollisionLayers layers;
         layers.add("Kept");
-        std::string error;
-        EXPECT_FALSE(layers.load(write(c.text), &error)) << c.what;
+        const ContentErrors errors = layers.load(write(c.text));
+        const std::string error = allText(errors);
+        ASSERT_FALSE(errors.empty()) << c.what;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
-        EXPECT_NE(error.find((dir / "layers.json").string()), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(errors.front().file, (dir / "layers.json").generic_string()) << c.what;
         EXPECT_TRUE(layers.find("Kept")) << c.what << ": a failed load keeps the table in use";
     }
     CollisionLayers layers;
-    std::string error;
-    EXPECT_FALSE(layers.load(dir / "missing.json", &error));
-    EXPECT_NE(error.find("missing.json: cannot be read"), std::string::npos) << error;
+    const std::string error = allText(layers.load(dir / "missing.json"));
+    EXPECT_NE(error.find("missing.json: file not found"), std::string::npos) << error;
 }
 
 }  // namespace

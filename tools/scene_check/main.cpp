@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
 
     pb::CollisionLayers layers;
     const fs::path layersFile = folder / "layers.json";
-    if (std::string problem; fs::exists(layersFile) && !layers.load(layersFile, &problem))
-        errors.push_back({pb::displayPath(layersFile), 0, 0, {}, problem});
+    if (fs::exists(layersFile)) pb::append(errors, layers.load(layersFile));
 
     pb::ContentRoot content(folder, layers);
     pb::append(errors, content.loadTags());

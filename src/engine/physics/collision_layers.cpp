@@ -1,36 +1,15 @@
 #include "engine/physics/collision_layers.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include <spdlog/fmt/fmt.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/data/content_path.h"
+#include "engine/data/json_reader.h"
 
 namespace pb {
 
 namespace {
-
 // The table is a handful of names; anything near this size is not a layers file.
-constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
-
-int lineAtOffset(const std::string& text, size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(offset), '\n'));
-}
-
-// nlohmann keeps no positions for values, so a problem with a name is placed at the first place the
-// name appears as a string after `from` (the start of its section), which is where an author looks.
-int lineOfName(const std::string& text, std::string_view name, size_t from = 0) {
-    size_t at = text.find(fmt::format("\"{}\"", name), from);
-    return lineAtOffset(text, at == std::string::npos ? from : at);
-}
-
-size_t sectionStart(const std::string& text, std::string_view key) {
-    size_t at = text.find(fmt::format("\"{}\"", key));
-    return at == std::string::npos ? 0 : at;
-}
-
+constexpr JsonLimits kLimits{.maxBytes = 64 * 1024, .maxDepth = 8};
 }  // namespace
 
 CollisionLayers::CollisionLayers() {
@@ -56,89 +35,88 @@ void CollisionLayers::setTouches(int a, int b, bool touches) {
     masks_[size_t(b)].set(size_t(a), touches);
 }
 
-bool CollisionLayers::load(const std::filesystem::path& file, std::string* error) {
-    const std::string where = file.string();
-    auto fail = [&](int line, const std::string& problem) {
-        if (error)
-            *error = line > 0 ? fmt::format("{}:{}: {}", where, line, problem) : where + ": " + problem;
-        return false;
-    };
-
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(file, ec);
-    if (ec) return fail(0, "cannot be read (" + ec.message() + ")");
-    if (bytes > kMaxFileBytes)
-        return fail(0, fmt::format("is {} bytes, more than the {} allowed", bytes, kMaxFileBytes));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail(0, "cannot be opened");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return fail(lineAtOffset(text, e.byte > 0 ? e.byte - 1 : 0), e.what());
+ContentErrors CollisionLayers::load(const std::filesystem::path& file) {
+    ErrorList errors(displayPath(file));
+    const auto text = readContentFile(file, kLimits.maxBytes, errors);
+    const auto doc = text ? parseJson(*text, kLimits, errors) : std::nullopt;
+    if (!doc) return errors.take();
+    const Json& root = doc->root();
+    if (!root.is_object()) {
+        errors.add(doc->line(root), {}, "expected an object with \"layers\" and \"touch\"");
+        return errors.take();
     }
-    if (!doc.is_object()) return fail(1, "expected an object with \"layers\" and \"touch\"");
-    for (const auto& [key, value] : doc.items())
+    for (const auto& [key, value] : root.items())
         if (key != "layers" && key != "touch")
-            return fail(lineOfName(text, key), "unknown key \"" + key + "\"");
+            errors.add(doc->line(value), {}, "unknown key \"" + key + "\"");
 
     // A fresh table, so that a file with a problem leaves the one in use untouched.
     CollisionLayers table;
-    const auto layersIt = doc.find("layers");
-    if (layersIt == doc.end() || !layersIt->is_array() || layersIt->empty())
-        return fail(lineOfName(text, "layers"), "\"layers\" must be a non-empty list of names");
-    const size_t layersAt = sectionStart(text, "layers");
-    for (size_t i = 0; i < layersIt->size(); ++i) {
-        const auto& entry = (*layersIt)[i];
-        if (!entry.is_string() || entry.get<std::string>().empty())
-            return fail(lineAtOffset(text, layersAt), fmt::format("layer {} must be a non-empty name", i));
-        const std::string name = entry.get<std::string>();
-        if (i == 0) {
-            if (name != "Default")
-                return fail(lineOfName(text, name, layersAt),
-                            "the first layer must be \"Default\", not \"" + name + "\"");
+    const auto layers = root.find("layers");
+    if (layers == root.end() || !layers->is_array() || layers->empty()) {
+        errors.add(doc->line(layers == root.end() ? root : *layers), {},
+                   "\"layers\" must be a non-empty list of names");
+        return errors.take();
+    }
+    for (size_t i = 0; i < layers->size(); ++i) {
+        const Json& entry = (*layers)[i];
+        const int line = doc->line(entry);
+        if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+            errors.add(line, {},
+                       fmt::format("layer {} must be a non-empty name, not {}", i, describeJson(entry)));
             continue;
         }
-        if (table.find(name))
-            return fail(lineOfName(text, name, text.find(fmt::format("\"{}\"", name), layersAt) + 1),
-                        "layer \"" + name + "\" is listed twice");
-        if (table.add(name) < 0)
-            return fail(lineOfName(text, name, layersAt), fmt::format("more than {} layers", kMaxLayers));
+        const std::string& name = entry.get_ref<const std::string&>();
+        if (i == 0) {
+            // Every later index would be off by one: nothing more the list says can be trusted.
+            if (name != "Default") {
+                errors.add(line, {}, "the first layer must be \"Default\", not \"" + name + "\"");
+                return errors.take();
+            }
+        } else if (table.find(name)) {
+            errors.add(line, {}, "layer \"" + name + "\" is listed twice");
+        } else if (table.add(name) < 0) {
+            errors.add(line, {}, fmt::format("more than {} layers", kMaxLayers));
+            return errors.take();
+        }
     }
 
     // In a file only the pairs it names touch, Default included; each pair needs naming on one side.
     for (auto& mask : table.masks_) mask.reset();
-    const auto touchIt = doc.find("touch");
-    if (touchIt == doc.end() || !touchIt->is_object())
-        return fail(lineOfName(text, "touch"),
-                    "\"touch\" must be an object of layer name -> list of layer names");
-    const size_t touchAt = sectionStart(text, "touch");
-    for (const auto& [name, others] : touchIt->items()) {
-        auto layer = table.find(name);
-        if (!layer)
-            return fail(lineOfName(text, name, touchAt), "\"touch\" names unknown layer \"" + name + "\"");
-        const size_t entryAt = text.find(fmt::format("\"{}\"", name), touchAt);
-        if (!others.is_array())
-            return fail(lineAtOffset(text, entryAt),
-                        "\"touch\" entry \"" + name + "\" must be a list of layer names");
-        for (const auto& other : others) {
-            if (!other.is_string())
-                return fail(lineAtOffset(text, entryAt), "\"touch\" entry \"" + name + "\" holds a non-name");
-            auto otherLayer = table.find(other.get<std::string>());
-            if (!otherLayer)
-                return fail(
-                    lineOfName(text, other.get<std::string>(), entryAt),
-                    "layer \"" + name + "\" touches unknown layer \"" + other.get<std::string>() + "\"");
-            table.setTouches(*layer, *otherLayer, true);
+    const auto touch = root.find("touch");
+    if (touch == root.end() || !touch->is_object()) {
+        errors.add(doc->line(touch == root.end() ? root : *touch), {},
+                   "\"touch\" must be an object of layer name -> list of layer names");
+        return errors.take();
+    }
+    for (const auto& [name, others] : touch->items()) {
+        const auto layer = table.find(name);
+        if (!layer) {
+            errors.add(doc->line(others), {}, "\"touch\" names unknown layer \"" + name + "\"");
+            continue;
+        }
+        if (!others.is_array()) {
+            errors.add(doc->line(others), {},
+                       "\"touch\" entry \"" + name + "\" must be a list of layer names");
+            continue;
+        }
+        for (const Json& other : others) {
+            if (!other.is_string()) {
+                errors.add(
+                    doc->line(other), {},
+                    "\"touch\" entry \"" + name + "\" holds " + describeJson(other) + ", not a layer name");
+                continue;
+            }
+            const std::string& otherName = other.get_ref<const std::string&>();
+            if (const auto otherLayer = table.find(otherName))
+                table.setTouches(*layer, *otherLayer, true);
+            else
+                errors.add(doc->line(other), {},
+                           "layer \"" + name + "\" touches unknown layer \"" + otherName + "\"");
         }
     }
 
-    *this = std::move(table);
-    return true;
+    if (errors.size() == 0) *this = std::move(table);
+    return errors.take();
 }
 
 }  // namespace pb

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/content_error.h"
+
 namespace pb {
 
 // Named collision layers and which pairs of them touch, loaded from content (layers.json).
@@ -22,8 +24,9 @@ public:
 
     CollisionLayers();
 
-    // Reads the table; on a problem returns false and fills `error` with the file, line and problem.
-    bool load(const std::filesystem::path& file, std::string* error);
+    // Reads the table from `file`. On problems returns them, each with the file and line, and keeps
+    // the table in use as it was.
+    ContentErrors load(const std::filesystem::path& file);
 
     int add(std::string_view name);
     std::optional<int> find(std::string_view name) const;

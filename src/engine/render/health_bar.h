@@ -8,9 +8,9 @@ namespace pb {
 template <class T>
 class TypeBuilder;
 
-// A thin bar above its object showing the Slider on the same object: green when full, red when
-// nearly empty, with a dark outline. It keeps its size and stays level however its object turns
-// or faces. Drawn by the render pass.
+// A thin bar above its object showing the BarFill on the same object (a Slider): green when full,
+// red when nearly empty, with a dark outline. It keeps its size and stays level however its object
+// turns or faces. Drawn by the render pass.
 class HealthBar : public Component {
 public:
     Vec2 size{0.9f, 0.11f};  // world units

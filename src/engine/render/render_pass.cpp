@@ -5,13 +5,21 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/render/bar_fill.h"
 #include "engine/render/health_bar.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
-#include "engine/ui/slider.h"
 
 namespace pb {
+
+namespace {
+const BarFill* fillOf(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (const auto* fill = dynamic_cast<const BarFill*>(c.get())) return fill;
+    return nullptr;
+}
+}  // namespace
 
 CameraView RenderPass::cameraView() const {
     CameraView view;
@@ -85,9 +93,9 @@ void RenderPass::collectHealthBars(Renderer& renderer) {
     for (Component* c : bars) {
         const auto& bar = static_cast<const HealthBar&>(*c);
         const GameObject& object = bar.gameObject();
-        const Slider* slider = object.GetComponent<Slider>();
-        if (!slider || !object.activeInHierarchy()) continue;
-        const float fraction = std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+        const BarFill* fill = fillOf(object);
+        if (!fill || !object.activeInHierarchy()) continue;
+        const float fraction = std::clamp(fill->barFraction(), 0.0f, 1.0f);
         if (bar.hideWhenFull && fraction >= 1) continue;
         const Vec2 centre = object.position() + bar.offset;
         const float border = std::max(0.02f, bar.size.y * 0.22f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/bar_fill.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_style.h"
 
@@ -12,8 +13,8 @@ class TypeBuilder;
 
 // A horizontal bar showing a value between a minimum and a maximum; the shown value is always kept
 // inside the range. Inside a canvas it draws as a dark track, a fill up to the value and, if asked,
-// a round handle at the fill's end.
-class Slider : public Component {
+// a round handle at the fill's end. A HealthBar on its object shows its value in the world.
+class Slider : public Component, public BarFill {
 public:
     float minValue = 0;
     float maxValue = 1;
@@ -28,6 +29,7 @@ public:
     void setMinValue(float min);
     void setValue(float v);
     float normalizedValue() const;
+    float barFraction() const override { return normalizedValue(); }
 
     void draw(const UiDrawContext& ctx, const ScreenRect& rect) const;
 

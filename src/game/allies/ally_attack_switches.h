@@ -1,48 +1,20 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/anim/animator.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "game/allies/ally_foes.h"
+#include "game/enemies/attack_switch.h"
 
 namespace pb {
 
-template <class T>
-class TypeBuilder;
-class Collider2D;
+// An ally's attack switches react to foes (ally_foes.h); the seeker's next frame writes the attack
+// again when the first foe out has switched it off with others still inside.
+inline bool isFoe(const GameObject& other) {
+    return foeKindsCarried(other) > 0;
+}
 
-// What sets one ally attack switch apart: the boolean it drives, and whether an entry also starts
-// the ally's own sound.
-struct AttackSwitchRules {
-    std::string_view parameter;
-    bool sounds = false;
-};
+inline constexpr AttackSwitchRules kImpAttackRules{isFoe, "shoot"};
+inline constexpr AttackSwitchRules kSpinyAttackRules{isFoe, "spinyAttack", true};
 
-// Switches the ally's attack animation on when a foe (ally_foes.h) enters its area and off when one
-// leaves; the animation deals the damage. Leaving is not counted against entering: the first foe out
-// switches the attack off with others still inside, until the seeker's next frame writes it again.
-template <class Self, const AttackSwitchRules& kRules>
-class AllyAttackSwitch : public Behaviour {
-public:
-    Ref<Animator> anim3;
-
-    void Start() override;
-    void OnTriggerEnter2D(Collider2D& other) override;
-    void OnTriggerExit2D(Collider2D& other) override;
-
-    static void describe(TypeBuilder<Self>& t);
-
-private:
-    Ref<AudioSource> audioSrc;
-};
-
-inline constexpr AttackSwitchRules kImpAttackRules{"shoot"};
-// Its sound, once started, plays to its end.
-inline constexpr AttackSwitchRules kSpinyAttackRules{"spinyAttack", true};
-
-class myimpAttack final : public AllyAttackSwitch<myimpAttack, kImpAttackRules> {};
-class mySpinyAttackCheck final : public AllyAttackSwitch<mySpinyAttackCheck, kSpinyAttackRules> {};
+class myimpAttack final : public AttackSwitch<myimpAttack, kImpAttackRules> {};
+class mySpinyAttackCheck final : public AttackSwitch<mySpinyAttackCheck, kSpinyAttackRules> {};
 
 }  // namespace pb

@@ -19,8 +19,4 @@ template class AllySeeker<rollerAid, kHittingSeeker>;
 template class AllySeeker<impAid, kImpSeeker>;
 template class AllySeeker<yspinyAid, kSpinySeeker>;
 
-void wizardMotion::describe(TypeBuilder<wizardMotion>& t) {
-    t.field("speed", &wizardMotion::speed).field("distance", &wizardMotion::distance);
-}
-
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/nearest_tagged.h"
 #include "engine/core/ref.h"
+#include "game/combat/hostile_tags.h"
 #include "game/enemies/followers.h"
 
 namespace pb {
@@ -36,7 +37,7 @@ public:
     // The nearest object tagged "Enemy", the first of equal distances in the world's lookup order.
     GameObject* getClosestEnemy() {
         if (!enemies_) enemies_ = NearestTagged::shared(world());
-        return enemies_->nearest("Enemy", gameObject().position());
+        return enemies_->nearest(kEnemyTag, gameObject().position());
     }
 
     void Start() override {
@@ -83,12 +84,6 @@ class yspinyAid final : public AllySeeker<yspinyAid, kSpinySeeker> {};
 
 // The wizard stays with the player instead: it walks to the player, and plays its attack while
 // close, its strikes coming from its trigger area (wizardAttack).
-class wizardMotion final : public Follower<wizardMotion, kShootsWhenNear> {
-public:
-    float speed = 0;
-    float distance = 0;
-
-    static void describe(TypeBuilder<wizardMotion>& t);
-};
+class wizardMotion final : public Follower<wizardMotion, kShootsWhenNear, DistanceReach> {};
 
 }  // namespace pb

@@ -37,25 +37,24 @@ public:
 };
 
 inline constexpr StrikeStep kMyClubSteps[] = {
-    {{ReceiverKind::robotDamage, {"metal"}}}, {{ReceiverKind::enemydamage, {"hit"}}},
-    {{ReceiverKind::bossImpDamage, {"hit"}}}, {{ReceiverKind::clownDamage, {"hit"}}},
-    {{ReceiverKind::gassyDamage, {"hit"}}},   {{ReceiverKind::speedDamage, {"hit"}}},
-    {{ReceiverKind::rollerDamage, {"hit"}}},
+    {{kindOf<robotDamage>, {"metal"}}}, {{kindOf<enemydamage>, {"hit"}}}, {{kindOf<bossImpDamage>, {"hit"}}},
+    {{kindOf<clownDamage>, {"hit"}}},   {{kindOf<gassyDamage>, {"hit"}}}, {{kindOf<speedDamage>, {"hit"}}},
+    {{kindOf<rollerDamage>, {"hit"}}},
 };
 // Robots only clang; the flesh-and-blood kinds burst with a shake.
 inline constexpr StrikeStep kMyHammerSteps[] = {
-    {{ReceiverKind::robotDamage, {"metal"}}},
-    {{ReceiverKind::enemydamage, {"hit", "explosion"}}, true},
-    {{ReceiverKind::bossImpDamage, {"hit", "explosion"}}, true},
-    {{ReceiverKind::clownDamage, {"hit", "explosion"}}, true},
-    {{ReceiverKind::gassyDamage, {"hit", "explosion"}}, true},
-    {{ReceiverKind::speedDamage, {"hit", "explosion"}}, true},
-    {{ReceiverKind::rollerDamage, {"hit", "explosion"}}, true},
+    {{kindOf<robotDamage>, {"metal"}}},
+    {{kindOf<enemydamage>, {"hit", "explosion"}}, true},
+    {{kindOf<bossImpDamage>, {"hit", "explosion"}}, true},
+    {{kindOf<clownDamage>, {"hit", "explosion"}}, true},
+    {{kindOf<gassyDamage>, {"hit", "explosion"}}, true},
+    {{kindOf<speedDamage>, {"hit", "explosion"}}, true},
+    {{kindOf<rollerDamage>, {"hit", "explosion"}}, true},
 };
 // The wizard's spell passes speed and roller enemies by, silently.
 inline constexpr StrikeStep kWizardSteps[] = {
-    {{ReceiverKind::robotDamage}}, {{ReceiverKind::enemydamage}}, {{ReceiverKind::bossImpDamage}},
-    {{ReceiverKind::gassyDamage}}, {{ReceiverKind::clownDamage}},
+    {{kindOf<robotDamage>}}, {{kindOf<enemydamage>}}, {{kindOf<bossImpDamage>}},
+    {{kindOf<gassyDamage>}}, {{kindOf<clownDamage>}},
 };
 
 inline constexpr StrikeRules kMyClubRules{5, kMyClubSteps};

@@ -1,43 +1,62 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/registry.h"
+#include "engine/physics/collider2d.h"
+#include "game/combat/hit_checks.h"
 
 namespace pb {
 
-template <class T>
-class TypeBuilder;
-
 // The player's strike areas: trigger areas on weapon objects that damage whatever enters them, once
 // per entry. Each walks its own check list.
-
-class firegun final : public Behaviour {
+template <class Self, const auto& kChecks>
+class ContactWeapon : public Behaviour {
 public:
     int damage = 30;
 
-    void OnTriggerEnter2D(Collider2D& other) override;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        runCheckList(kChecks, other.gameObject(), damage, static_cast<Self&>(*this).spray());
+    }
 
-    static void describe(TypeBuilder<firegun>& t);
+    static void describe(TypeBuilder<Self>& t) { t.template field<int>("damage", &Self::damage); }
+
+    // Most strike areas have no blood spray.
+    GameObject* spray() const { return nullptr; }
 };
 
-// The clown spray: pops on every contact, and leaves power packs alone.
-class clowngun1 final : public Behaviour {
-public:
-    int damage = 30;
-
-    void OnTriggerEnter2D(Collider2D& other) override;
-
-    static void describe(TypeBuilder<clowngun1>& t);
+inline constexpr HitStep kFiregunChecks[] = {
+    {kindOf<robotDamage>}, {kindOf<alienexp>},         {kindOf<enemydamage>}, {kindOf<bossImpDamage>},
+    {kindOf<gassyDamage>}, {kindOf<SpawnPointDamage>}, {kindOf<clownDamage>},
 };
 
-// After a contact its blood spray is left showing only if the saw is cutting a clown.
-class chainSaw final : public Behaviour {
+// The clown spray pops on every contact, and leaves power packs alone.
+inline constexpr HitStep kClowngunChecks[] = {
+    {kindOf<robotDamage>},   {kindOf<alienexp>},    {std::nullopt, {"pop"}}, {kindOf<enemydamage>},
+    {kindOf<bossImpDamage>}, {kindOf<gassyDamage>}, {kindOf<clownDamage>},
+};
+
+// After a contact the saw's blood spray is left showing only if it is cutting a clown.
+inline constexpr HitStep kChainSawChecks[] = {
+    {kindOf<robotDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<enemydamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<bossImpDamage>, {"si", "si"}},
+    {kindOf<gassyDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<SpawnPointDamage>, {"si"}, BloodRule::ShownOnHit},
+    {kindOf<clownDamage>, {"si"}, BloodRule::ShownOnHitHiddenOtherwise},
+};
+
+class firegun final : public ContactWeapon<firegun, kFiregunChecks> {};
+class clowngun1 final : public ContactWeapon<clowngun1, kClowngunChecks> {};
+
+class chainSaw final : public ContactWeapon<chainSaw, kChainSawChecks> {
 public:
-    int damage = 30;
     Ref<GameObject> blood;
 
     void Start() override;
-    void OnTriggerEnter2D(Collider2D& other) override;
+    GameObject* spray() const { return blood.get(); }
 
     static void describe(TypeBuilder<chainSaw>& t);
 };

@@ -1,6 +1,9 @@
 #include "game/combat/hit_checks.h"
 
+#include <concepts>
+
 #include "engine/core/game_object.h"
+#include "engine/core/registry.h"
 #include "game/combat/simple_receivers.h"
 #include "game/combat/slider_receivers.h"
 #include "game/services/sound_manager_script.h"
@@ -8,7 +11,20 @@
 namespace pb {
 
 namespace {
-struct ReceiverEntry {
+template <class R>
+concept EnemyReceiver = std::derived_from<R, Behaviour> && requires(R& receiver, int damage) {
+    { receiver.TakeDamage(damage) } -> std::same_as<void>;
+};
+
+template <class... Entries>
+consteval bool everyEntryIsAReceiver(ReceiverList<Entries...>) {
+    return (EnemyReceiver<typename Entries::Type> && ...);
+}
+static_assert(everyEntryIsAReceiver(EnemyReceivers{}),
+              "every enemy damage receiver is a behaviour with a public void TakeDamage(int)");
+static_assert(kReceiverKindCount <= 256, "a receiver kind is one byte");
+
+struct ReceiverRow {
     TypeId (*type)();
     bool (*damage)(GameObject&, int);
 };
@@ -21,22 +37,22 @@ bool damageIfCarried(GameObject& object, int amount) {
     return true;
 }
 
-template <class R>
-constexpr ReceiverEntry entry() {
-    return {&typeIdOf<R>, &damageIfCarried<R>};
-}
-
 // Indexed by ReceiverKind.
-constexpr std::array<ReceiverEntry, 9> kReceivers{
-    entry<robotDamage>(),   entry<alienexp>(),         entry<enemydamage>(),
-    entry<bossImpDamage>(), entry<SpawnPointDamage>(), entry<clownDamage>(),
-    entry<gassyDamage>(),   entry<speedDamage>(),      entry<rollerDamage>(),
-};
+template <class... Entries>
+constexpr std::array<ReceiverRow, sizeof...(Entries)> rowsOf(ReceiverList<Entries...>) {
+    return {ReceiverRow{&typeIdOf<typename Entries::Type>, &damageIfCarried<typename Entries::Type>}...};
+}
+constexpr auto kReceivers = rowsOf(EnemyReceivers{});
 
-const ReceiverEntry& entryOf(ReceiverKind kind) {
+const ReceiverRow& entryOf(ReceiverKind kind) {
     return kReceivers[size_t(kind)];
 }
 }  // namespace
+
+void registerEnemyReceivers(TypeRegistry& registry) {
+    EnemyReceivers::forEach(
+        [&]<class Entry>() { registry.add<typename Entry::Type>(std::string(Entry::name)); });
+}
 
 bool carriesReceiver(const GameObject& object, ReceiverKind kind) {
     return object.GetComponent(entryOf(kind).type()) != nullptr;

@@ -6,22 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "game/combat/receiver_kinds.h"
+
 namespace pb {
 
 class GameObject;
-
-// The nine enemy damage receivers, as hit sources name them in their check lists.
-enum class ReceiverKind : uint8_t {
-    robotDamage,
-    alienexp,
-    enemydamage,
-    bossImpDamage,
-    SpawnPointDamage,
-    clownDamage,
-    gassyDamage,
-    speedDamage,
-    rollerDamage,
-};
 
 // Whether `object` carries a receiver of this kind.
 bool carriesReceiver(const GameObject& object, ReceiverKind kind);

@@ -8,17 +8,14 @@ namespace pb {
 namespace {
 constexpr float kHitEffectLifetime = 0.5f;
 
-constexpr HitStep kProjectileChecks[] = {
-    {ReceiverKind::robotDamage, {"metal"}},
-    {ReceiverKind::alienexp, {"metal"}},
-    {ReceiverKind::enemydamage},
-    {ReceiverKind::bossImpDamage},
-    {ReceiverKind::SpawnPointDamage},
-    {ReceiverKind::clownDamage},
-    {ReceiverKind::gassyDamage},
-    {ReceiverKind::speedDamage},
-    {ReceiverKind::rollerDamage},
-};
+// Every receiver kind in the table's order; the metal ones clang.
+constexpr auto kProjectileChecks = [] {
+    std::array<HitStep, kReceiverKindCount> steps{};
+    for (size_t i = 0; i < steps.size(); ++i) steps[i].receiver = ReceiverKind(i);
+    for (ReceiverKind metal : {kindOf<robotDamage>, kindOf<alienexp>})
+        steps[size_t(metal)].sounds = {"metal"};
+    return steps;
+}();
 
 bool strike(Behaviour& projectile, GameObject& struck, int damage, Prefab hitEffect, bool stops) {
     runCheckList(kProjectileChecks, struck, damage);

@@ -5,6 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "game/combat/die_once.h"
 
 namespace pb {
 
@@ -26,8 +27,8 @@ public:
     void Start() override { Invoke("DestroybulletPrefab", lifeTime); }
 
     void OnTriggerEnter2D(Collider2D& other) override {
-        if (ended_) return;
-        ended_ = kStrike(*this, other.gameObject(), damage, hitEffect);
+        if (end_.over()) return;
+        if (kStrike(*this, other.gameObject(), damage, hitEffect)) end_.end();
     }
 
     static void describe(TypeBuilder<Self>& t) {
@@ -40,7 +41,7 @@ public:
 private:
     void DestroybulletPrefab() { world().Destroy(&gameObject()); }
 
-    bool ended_ = false;
+    DieOnce end_;
 };
 
 // The player's shots: each contact runs the enemy receivers' check list and leaves a hit effect;

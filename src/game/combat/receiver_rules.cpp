@@ -10,7 +10,6 @@ namespace pb {
 
 namespace {
 constexpr float kRewardPerScore = 0.5f;
-constexpr std::array<std::string_view, 5> kHostileTags{"bigImp", "powerPacks", "Enemy", "Clown", "bossImp"};
 }  // namespace
 
 void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffect, float effectLifetime,
@@ -25,12 +24,6 @@ void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffec
     world.Destroy(&self);
     shakeCamera(rules.shakeIntensity, rules.shakeTime);
     if (rules.paysReward) shopManager::coins += score * kRewardPerScore;
-}
-
-bool noHostileLeft(const World& world) {
-    for (std::string_view tag : kHostileTags)
-        if (world.CountWithTag(tag) > 0) return false;
-    return true;
 }
 
 }  // namespace pb

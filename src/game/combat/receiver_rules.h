@@ -11,8 +11,8 @@ namespace pb {
 class Behaviour;
 class World;
 
-// What sets one damage-receiver kind apart from the others: its death and its few extras. The
-// receivers are one shape of code fed by a row of this each.
+// What sets one damage-receiver kind apart from the others: its death, its few extras and the
+// fields they need. The receivers are one shape of code (DamageReceiver) fed by a row of this each.
 struct ReceiverRules {
     std::array<std::string_view, 2> deathSounds{};  // played in this order; an empty slot is no sound
     // Seconds the death-effect copy stays; none means the kind's own `time` field decides.
@@ -21,17 +21,15 @@ struct ReceiverRules {
     float shakeTime = 0.1f;
     bool paysReward = true;  // `score` x 0.5 into the coin balance
     bool lowersPowerPackCount = false;
-    bool showsBarEveryFrame = false;     // slider kinds: the `bar` object is shown every frame
-    bool diesWhenNoHostileLeft = false;  // slider kinds: dies once no enemy, boss or power pack is left
+    bool showsBarEveryFrame = false;     // a `bar` object, shown every frame
+    bool diesWhenNoHostileLeft = false;  // dies once no enemy, boss or power pack is left
+    int health = 100;                    // full health where a scene sets none
 };
 
 // The death in its fixed order: power-pack count, sounds, effect copy, removal of the receiver's
 // object, camera shake, reward. A missing effect template or shake instance skips only its own step.
 void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffect, float effectLifetime,
               float score);
-
-// True when no object tagged as an enemy, a boss or a power pack is left in the world.
-bool noHostileLeft(const World& world);
 
 // Runs the death of a receiver, taking from its fields what its row leaves to them.
 template <const ReceiverRules& kRules, class Receiver>

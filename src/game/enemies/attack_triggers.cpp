@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kPlayerName = "defaultCharacter";
 
 bool isPlayer(const Collider2D& other) {
-    return other.gameObject().name() == kPlayerName;
+    return isPlayerByName(other.gameObject());
 }
 
 void setBool(const Ref<Animator>& animator, std::string_view name, bool value) {
@@ -25,35 +25,8 @@ void show(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void Attack::describe(TypeBuilder<Attack>& t) {
-    t.field("anim3", &Attack::anim3);
-}
-
-void Attack::OnTriggerEnter2D(Collider2D& other) {
-    if (isPlayer(other)) setBool(anim3, "shoot", true);
-}
-
-void Attack::OnTriggerExit2D(Collider2D& other) {
-    if (isPlayer(other)) setBool(anim3, "shoot", false);
-}
-
-void spinyattackCheck::describe(TypeBuilder<spinyattackCheck>& t) {
-    t.field("anim3", &spinyattackCheck::anim3);
-}
-
-void spinyattackCheck::Start() {
-    audioSrc.reset(gameObject().GetComponent<AudioSource>());
-}
-
-void spinyattackCheck::OnTriggerEnter2D(Collider2D& other) {
-    if (!isPlayer(other)) return;
-    setBool(anim3, "spinyAttack", true);
-    if (AudioSource* laugh = audioSrc.get())
-        if (!laugh->isPlaying()) laugh->Play();
-}
-
-void spinyattackCheck::OnTriggerExit2D(Collider2D& other) {
-    if (isPlayer(other)) setBool(anim3, "spinyAttack", false);
+bool isPlayerByName(const GameObject& other) {
+    return other.name() == kPlayerName;
 }
 
 void Objectdisable::describe(TypeBuilder<Objectdisable>& t) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/enemies/attack_switch.h"
 
 namespace pb {
 
@@ -14,32 +15,15 @@ class Collider2D;
 // Areas on enemies that switch an attack on while the player is inside. They know the player by its
 // object's name.
 
+bool isPlayerByName(const GameObject& other);
+
 // Plays the enemy's attack animation while the player is inside.
-class Attack final : public Behaviour {
-public:
-    Ref<Animator> anim3;
+inline constexpr AttackSwitchRules kAttackRules{isPlayerByName, "shoot"};
+// The spiny enemy's attack, with its laugh.
+inline constexpr AttackSwitchRules kSpinyattackCheckRules{isPlayerByName, "spinyAttack", true};
 
-    void OnTriggerEnter2D(Collider2D& other) override;
-    void OnTriggerExit2D(Collider2D& other) override;
-
-    static void describe(TypeBuilder<Attack>& t);
-};
-
-// The spiny enemy's attack: its animation follows the player in and out; its laugh, once started,
-// plays to its end.
-class spinyattackCheck final : public Behaviour {
-public:
-    Ref<Animator> anim3;
-
-    void Start() override;
-    void OnTriggerEnter2D(Collider2D& other) override;
-    void OnTriggerExit2D(Collider2D& other) override;
-
-    static void describe(TypeBuilder<spinyattackCheck>& t);
-
-private:
-    Ref<AudioSource> audioSrc;
-};
+class Attack final : public AttackSwitch<Attack, kAttackRules> {};
+class spinyattackCheck final : public AttackSwitch<spinyattackCheck, kSpinyattackCheckRules> {};
 
 // Shows an effect while the player is inside.
 class Objectdisable final : public Behaviour {

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/core/registry.h"
 #include "engine/physics/collider2d.h"
+#include "game/combat/shown_bar.h"
 #include "game/enemies/hostile_hits.h"
 
 namespace pb {
 
-template <class T>
-class TypeBuilder;
-
-// An area on an enemy or its weapon that hurts the player or an ally each time one comes in. It keeps
-// no memory: standing inside hurts only once, leaving and coming back hurts again. `Self` declares
-// `damage` with the kind's default.
-template <class Self, const HostileHitRules& kRules>
-class HostileStrike : public Behaviour {
+// An area on an enemy or its weapon that hurts the player or an ally each time one comes in, for
+// `damage` (the kind's default where the scene sets none). It keeps no memory: standing inside hurts
+// only once, leaving and coming back hurts again. Kinds with a ShownBar show it every frame.
+template <class Self, const HostileHitRules& kRules, int kDamage, class Bar = NoBar>
+class HostileStrike : public Behaviour, public Bar {
 public:
+    int damage = kDamage;
+
     void OnTriggerEnter2D(Collider2D& other) override {
-        strikeHostile(*this, other.gameObject(), static_cast<Self&>(*this).damage, kRules, Prefab{});
+        strikeHostile(*this, other.gameObject(), damage, kRules, Prefab{});
+    }
+
+    void Update() override { this->showBar(); }
+
+    static void describe(TypeBuilder<Self>& t) {
+        if constexpr (std::is_same_v<Bar, ShownBar>) t.template field<Ref<GameObject>>("bar", &Self::bar);
+        t.template field<int>("damage", &Self::damage);
     }
 };
 
@@ -32,43 +42,12 @@ inline constexpr HostileHitRules kCclownDdefaultdamageRules{.onPlayer = {.sounds
 inline constexpr HostileHitRules kClownShooting2Rules{.onPlayer = {.sounds = {"pop"}},
                                                       .onAlly = {.sounds = {"pop"}}};
 
-class club final : public HostileStrike<club, kClubRules> {
-public:
-    int damage = 5;
-
-    static void describe(TypeBuilder<club>& t);
+class club final : public HostileStrike<club, kClubRules, 5> {};
+class hammer final : public HostileStrike<hammer, kHammerRules, 5> {};
+class spinyHit final : public HostileStrike<spinyHit, kSpinyHitRules, 1> {};
+class CclownDdefaultdamage final : public HostileStrike<CclownDdefaultdamage, kCclownDdefaultdamageRules, 2> {
 };
-
-class hammer final : public HostileStrike<hammer, kHammerRules> {
-public:
-    int damage = 5;
-
-    static void describe(TypeBuilder<hammer>& t);
-};
-
-class spinyHit final : public HostileStrike<spinyHit, kSpinyHitRules> {
-public:
-    int damage = 1;
-
-    static void describe(TypeBuilder<spinyHit>& t);
-};
-
-class CclownDdefaultdamage final : public HostileStrike<CclownDdefaultdamage, kCclownDdefaultdamageRules> {
-public:
-    int damage = 2;
-
-    static void describe(TypeBuilder<CclownDdefaultdamage>& t);
-};
-
-// The clown's spray; it also keeps its `bar` object shown, every frame.
-class clownShooting2 final : public HostileStrike<clownShooting2, kClownShooting2Rules> {
-public:
-    Ref<GameObject> bar;
-    int damage = 4;
-
-    void Update() override;
-
-    static void describe(TypeBuilder<clownShooting2>& t);
-};
+// The clown's spray.
+class clownShooting2 final : public HostileStrike<clownShooting2, kClownShooting2Rules, 4, ShownBar> {};
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/combat/hostile_tags.h"
 #include "game/level/level_unlock.h"
 
 namespace pb {
@@ -17,9 +18,7 @@ void levelManager::Start() {
 }
 
 void levelManager::Update() {
-    const World& w = world();
-    for (const char* tag : {"bigImp", "powerPacks", "Enemy", "Clown"})
-        if (w.CountWithTag(tag) > 0) return;
+    if (!noneLeft(world(), kLevelHoldingTags)) return;
     if (GameObject* panel = levelwonpanel.get()) panel->SetActive(true);
     spdlog::info("GAME WON");
     Pass();

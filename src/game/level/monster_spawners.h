@@ -1,18 +1,19 @@
 #pragma once
 
+#include "game/combat/hostile_tags.h"
 #include "game/level/limited_spawner.h"
 
 namespace pb {
 
 // One row per spawner: the population it caps and the objects it needs to keep spawning.
-inline constexpr SpawnerRules kMonsterSpawnerControlRules{.countedTag = "Enemy", .gateTag = "powerPacks"};
-inline constexpr SpawnerRules kClownSpawnerRules{.countedTag = "Clown", .gateTag = "powerPacks"};
-inline constexpr SpawnerRules kHealthCspawnerRules{.countedTag = "HC", .gateTag = "powerPacks"};
+inline constexpr SpawnerRules kMonsterSpawnerControlRules{.countedTag = kEnemyTag, .gateTag = kPowerPacksTag};
+inline constexpr SpawnerRules kClownSpawnerRules{.countedTag = kClownTag, .gateTag = kPowerPacksTag};
+inline constexpr SpawnerRules kHealthCspawnerRules{.countedTag = "HC", .gateTag = kPowerPacksTag};
 // Boss imps join in once the player has brought the level down to its last few power packs.
 inline constexpr SpawnerRules kBossImpSpawnerRules{
-    .countedTag = "bigImp", .gateTag = "powerPacks", .gate = SpawnGate::AtMostThree};
+    .countedTag = kBigImpTag, .gateTag = kPowerPacksTag, .gate = SpawnGate::AtMostThree};
 // The final level has no power packs: its spawner lives on while an object tagged "tt" does.
-inline constexpr SpawnerRules kFinalBossimpSpawnerRules{.countedTag = "Enemy", .gateTag = "tt"};
+inline constexpr SpawnerRules kFinalBossimpSpawnerRules{.countedTag = kEnemyTag, .gateTag = "tt"};
 
 class MonsterSpawnerControl final
     : public LimitedSpawner<MonsterSpawnerControl, kMonsterSpawnerControlRules> {};

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/combat/hostile_tags.h"
 #include "game/economy/button_info.h"
 #include "game/economy/shop_manager.h"
 #include "game/player/bar.h"
@@ -20,7 +21,6 @@ namespace pb {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kThreatTags{"Enemy", "Clown", "bigImp", "bossImp"};
 constexpr std::array<std::string_view, 4> kHostileShots{"enemybullet", "enemySpeedBullet", "alienBullet",
                                                         "robotbullet"};
 // The ranged guns it rotates through, by their selector keys: default, purple, gassy, speed, white.
@@ -47,7 +47,7 @@ constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
 
 std::vector<GameObject*> threatsIn(const World& world) {
     std::vector<GameObject*> threats;
-    for (std::string_view tag : kThreatTags)
+    for (std::string_view tag : kMovingHostileTags)
         for (GameObject* o : world.FindGameObjectsWithTag(tag)) threats.push_back(o);
     return threats;
 }
@@ -131,7 +131,7 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) c
             return {pickup, pickup, false};
         }
     }
-    std::vector<GameObject*> packs = world.FindGameObjectsWithTag("powerPacks");
+    std::vector<GameObject*> packs = world.FindGameObjectsWithTag(kPowerPacksTag);
     if (threats_.empty() && packs.empty()) return {me, me, false};
     Nearest threat = nearestOf(threats_, me);
     // The bases feed the level, so they come first, unless an enemy is already close.
