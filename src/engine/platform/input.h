@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
     // ---- keyboard, by SDL scancode name: "W", "Space", "Left", "Escape", "AC Back" ----
     // The scancode of a key name (case-insensitive, '_' read as ' '), or -1 for an unknown name.
     static int keyCode(std::string_view name);
+    // Every name keyCode knows, as SDL spells them.
+    static std::vector<std::string> keyNames();
     bool keyDown(int code) const { return inRange(code) && down_[size_t(code)]; }
     bool keyPressed(int code) const { return inRange(code) && pressed_[size_t(code)]; }
     bool keyDown(std::string_view name) const { return keyDown(keyCode(name)); }
