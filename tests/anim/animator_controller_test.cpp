@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{"ConditionOnAnUndeclaredParameter",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"transitions\": [\n"
                       "    { \"to\": \"a\", \"when\": [{ \"param\": \"walk\", \"is\": true }] } ] } } }",
-                      3, "a condition is"},
+                      3, "\"param\" must name one of the declared parameters, got the string \"walk\""},
         BadController{
             "TransitionWithoutACondition",
             "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"transitions\": [\n    { \"to\": \"a\" } ] } } }",
