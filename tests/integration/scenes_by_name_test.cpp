@@ -1,0 +1,153 @@
+// A scene put in front of the others in build.json moves every build index, and none of the places
+// the menus lead to: content names the scenes its buttons load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/frontend.h"
+#include "engine/game_host.h"
+#include "engine/physics/collision_layers.h"
+#include "engine/platform/settings_store.h"
+#include "engine/scene/build_list.h"
+#include "engine/scene/content_root.h"
+#include "engine/scene/scene_reader.h"
+#include "engine/scene/template_library.h"
+#include "game/economy/shop_manager.h"
+#include "game/game_types.h"
+#include "game/level/level_unlock.h"
+
+namespace pb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content with an empty scene "intro" first in the build list.
+fs::path contentWithIntro() {
+    const fs::path folder = fs::path(testing::TempDir()) / "content-with-intro";
+    fs::remove_all(folder);
+    fs::copy(PB_SOURCE_DIR "/content", folder, fs::copy_options::recursive);
+    std::ofstream(folder / "scenes" / "intro.json") << R"({"name": "intro", "objects": []})";
+    std::ifstream in(folder / "build.json");
+    std::string build{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    build.insert(build.find('[') + 1, "\"intro\", ");
+    std::ofstream(folder / "build.json") << build;
+    return folder;
+}
+
+// The scene each call that loads one leads to, over every scene of the build list in order.
+std::vector<std::string> sceneTargets(const fs::path& content) {
+    CollisionLayers layers;
+    std::string problem;
+    EXPECT_TRUE(layers.load(content / "layers.json", &problem)) << problem;
+    ContentRoot root(content, layers);
+    ContentErrors errors = root.loadTags();
+    const BuildList build = BuildList::load(root, errors);
+    append(errors, root.loadNames(build));
+    EXPECT_TRUE(errors.empty()) << errors.front().text();
+    TemplateLibrary templates(root);
+    std::vector<std::string> targets;
+    auto note = [&](const FieldValue& value) {
+        const auto* binding = std::get_if<Binding>(&value.value);
+        if (!binding || binding->operation->names != NameKind::Scene) return;
+        if (const auto* index = std::get_if<int>(&binding->arg)) targets.push_back(build.name(*index));
+        if (const auto* name = std::get_if<std::string>(&binding->arg)) targets.push_back(*name);
+    };
+    for (const std::string& scene : build.scenes()) {
+        SceneReader reader(templates, scene);
+        EXPECT_TRUE(reader.read()) << scene;
+        if (reader.failed()) continue;
+        for (const ObjectDesc& object : reader.scene().tree.objects)
+            for (const FieldSetting& setting : object.fields) {
+                note(setting.value);
+                if (const auto* list = std::get_if<FieldList>(&setting.value.value))
+                    for (const FieldValue& item : *list) note(item);
+            }
+    }
+    return targets;
+}
+
+TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoingWhereItWent) {
+    const auto shipped = sceneTargets(PB_SOURCE_DIR "/content");
+    const auto moved = sceneTargets(contentWithIntro());
+    EXPECT_EQ(moved, shipped);
+    // The level select's own buttons, the back button, the main menu's two and the rig's two per level.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 7);
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 1);
+}
+
+struct Press {
+    const char* from;
+    const char* key;
+    const char* to;
+};
+
+std::ostream& operator<<(std::ostream& out, const Press& p) {
+    return out << p.from << " " << p.key << " -> " << p.to;
+}
+
+// Pressing a menu button's key headless, with every level unlocked.
+class MenuButtonWithIntro : public testing::TestWithParam<Press> {
+protected:
+    static void SetUpTestSuite() { content_ = contentWithIntro(); }
+    void SetUp() override {
+        resetGameStatics();
+        host_ =
+            std::make_unique<GameHost>(GameHost::Options{content_, 5, fs::path(testing::TempDir()) / "menus"},
+                                       std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
+        ASSERT_TRUE(host_->ok());
+        host_->world().service<SettingsStore>()->SetInt(kLevelsUnlockedKey, 3);
+        frontend_ = std::make_unique<Frontend>(*host_);
+    }
+    void TearDown() override {
+        frontend_.reset();
+        host_->shutdown();
+        resetGameStatics();
+    }
+    // The scene that follows `from` once `key` is pressed there (the same scene after ten seconds).
+    std::string after(const char* from, const char* key) {
+        EXPECT_TRUE(host_->scenes().loadFirst(std::string_view(from)).empty());
+        frames(2);
+        frontend_->input.pressKey(key);
+        for (int i = 0; i < 600 && host_->scenes().activeScene() == from; ++i) frames(1);
+        return host_->scenes().activeScene();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frontend_->frame(1.0f / 60);
+    }
+
+    static inline fs::path content_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<Frontend> frontend_;
+};
+
+TEST_P(MenuButtonWithIntro, GoesWhereItWent) {
+    EXPECT_EQ(after(GetParam().from, GetParam().key), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMenuButton, MenuButtonWithIntro,
+    testing::Values(Press{"main_menu", "Return", "level_select"}, Press{"main_menu", "S", "showcase"},
+                    Press{"level_select", "1", "level1"}, Press{"level_select", "2", "level2"},
+                    Press{"level_select", "3", "level3"}, Press{"level_select", "B", "main_menu"}));
+
+TEST_F(MenuButtonWithIntro, TheWonLevelsMenuButtonGoesToTheLevelSelect) {
+    ASSERT_TRUE(host_->scenes().loadFirst(std::string_view("level1")).empty());
+    frames(2);
+    World& world = host_->world();
+    for (const char* tag : {"Enemy", "Clown", "bigImp", "powerPacks"})
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) world.Destroy(o);
+    frames(2);
+    ASSERT_NE(world.Find("levelWonPanel"), nullptr);
+    frontend_->input.pressKey("M");
+    for (int i = 0; i < 600 && host_->scenes().activeScene() == "level1"; ++i) frames(1);
+    EXPECT_EQ(host_->scenes().activeScene(), "level_select");
+}
+
+}  // namespace
+}  // namespace pb
