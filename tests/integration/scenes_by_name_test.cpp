@@ -76,7 +76,7 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     const auto shipped = sceneTargets(PB_SOURCE_DIR "/content");
     const auto moved = sceneTargets(contentWithIntro());
     EXPECT_EQ(moved, shipped);
-    // The level select's own buttons, the back button, the main menu's two and the rig's two per level.
+    // The main menu's play button and, in each of the three levels, the pause and level-won menus.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 7);
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 1);
 }
@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
     EveryMenuButton, MenuButtonWithIntro,
     testing::Values(Press{"main_menu", "Return", "level_select"}, Press{"main_menu", "S", "showcase"},
                     Press{"level_select", "1", "level1"}, Press{"level_select", "2", "level2"},
-                    Press{"level_select", "3", "level3"}, Press{"level_select", "B", "main_menu"}));
+                    Press{"level_select", "3", "level3"}, Press{"level_select", "B", "main_menu"}),
+    [](const testing::TestParamInfo<Press>& info) {
+        return std::string(info.param.from) + "_" + info.param.key;
+    });
 
 TEST_F(MenuButtonWithIntro, TheWonLevelsMenuButtonGoesToTheLevelSelect) {
     ASSERT_TRUE(host_->scenes().loadFirst(std::string_view("level1")).empty());
