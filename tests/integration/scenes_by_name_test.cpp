@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/core/log.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/physics/collision_layers.h"
@@ -27,16 +28,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content with an empty scene "intro" first in the build list.
-fs::path contentWithIntro() {
-    const fs::path folder = fs::path(testing::TempDir()) / "content-with-intro";
+// A copy of the shipped content in which the first `from` in `file` reads `to`.
+fs::path contentCopy(const std::string& name, const std::string& file, const std::string& from,
+                     const std::string& to) {
+    const fs::path folder = fs::path(testing::TempDir()) / name;
     fs::remove_all(folder);
     fs::copy(PB_SOURCE_DIR "/content", folder, fs::copy_options::recursive);
+    std::ifstream in(folder / file);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    std::ofstream(folder / file) << text;
+    return folder;
+}
+
+// The shipped content with an empty scene "intro" first in the build list.
+fs::path contentWithIntro() {
+    const fs::path folder = contentCopy("content-with-intro", "build.json", "[", "[\"intro\", ");
     std::ofstream(folder / "scenes" / "intro.json") << R"({"name": "intro", "objects": []})";
-    std::ifstream in(folder / "build.json");
-    std::string build{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    build.insert(build.find('[') + 1, "\"intro\", ");
-    std::ofstream(folder / "build.json") << build;
     return folder;
 }
 
@@ -92,13 +102,12 @@ std::ostream& operator<<(std::ostream& out, const Press& p) {
 }
 
 // Pressing a menu button's key headless, with every level unlocked.
-class MenuButtonWithIntro : public testing::TestWithParam<Press> {
+class MenuSession : public testing::Test {
 protected:
-    static void SetUpTestSuite() { content_ = contentWithIntro(); }
-    void SetUp() override {
+    void open(const fs::path& content) {
         resetGameStatics();
         host_ =
-            std::make_unique<GameHost>(GameHost::Options{content_, 5, fs::path(testing::TempDir()) / "menus"},
+            std::make_unique<GameHost>(GameHost::Options{content, 5, fs::path(testing::TempDir()) / "menus"},
                                        std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
         ASSERT_TRUE(host_->ok());
         host_->world().service<SettingsStore>()->SetInt(kLevelsUnlockedKey, 3);
@@ -106,7 +115,7 @@ protected:
     }
     void TearDown() override {
         frontend_.reset();
-        host_->shutdown();
+        if (host_) host_->shutdown();
         resetGameStatics();
     }
     // The scene that follows `from` once `key` is pressed there (the same scene after ten seconds).
@@ -121,9 +130,16 @@ protected:
         for (int i = 0; i < n; ++i) frontend_->frame(1.0f / 60);
     }
 
-    static inline fs::path content_;
     std::unique_ptr<GameHost> host_;
     std::unique_ptr<Frontend> frontend_;
+};
+
+class MenuButtonWithIntro : public MenuSession, public testing::WithParamInterface<Press> {
+protected:
+    static void SetUpTestSuite() { content_ = contentWithIntro(); }
+    void SetUp() override { open(content_); }
+
+    static inline fs::path content_;
 };
 
 TEST_P(MenuButtonWithIntro, GoesWhereItWent) {
@@ -150,6 +166,14 @@ TEST_F(MenuButtonWithIntro, TheWonLevelsMenuButtonGoesToTheLevelSelect) {
     frontend_->input.pressKey("M");
     for (int i = 0; i < 600 && host_->scenes().activeScene() == "level1"; ++i) frames(1);
     EXPECT_EQ(host_->scenes().activeScene(), "level_select");
+}
+
+// A level with a misspelt name, chosen in the menu, stays out: the menu keeps running and the log says why.
+TEST_F(MenuSession, ALevelThatFailsItsCheckLeavesTheMenuRunning) {
+    open(contentCopy("content-bad-level", "scenes/level1.json", "\"recipe\": \"floor\"",
+                     "\"recipe\": \"flor\""));
+    EXPECT_EQ(after("level_select", "1"), "level_select");
+    EXPECT_TRUE(Log::tailContains("did you mean \"floor\"?"));
 }
 
 }  // namespace
