@@ -51,6 +51,10 @@ std::vector<std::string> namesOf(const Items& items, Name name) {
     return names;
 }
 
+std::vector<std::string> componentTypeNames() {
+    return namesOf(TypeRegistry::instance().all(), [](const ComponentTypeInfo* t) { return t->name; });
+}
+
 std::vector<std::string> layerNames(const CollisionLayers& layers) {
     std::vector<std::string> names;
     for (int i = 0; i < layers.count(); ++i) names.push_back(layers.name(i));
@@ -199,9 +203,9 @@ void ObjectReader::readComponent(uint32_t index, const std::string& typeName, co
     const ComponentTypeInfo* type = TypeRegistry::instance().find(typeName);
     if (!type) {
         std::string where = section.empty() ? "" : " (for the " + inQuotes(section) + " section)";
-        const auto known = namesOf(TypeRegistry::instance().all(), [](auto* t) { return t->name; });
-        return error(fields, label,
-                     "unknown component " + inQuotes(typeName) + where + didYouMean(typeName, known));
+        return error(
+            fields, label,
+            "unknown component " + inQuotes(typeName) + where + didYouMean(typeName, componentTypeNames()));
     }
     if (std::find(named.begin(), named.end(), type->id) != named.end())
         return error(fields, label, "component " + inQuotes(typeName) + " is given twice");
@@ -414,10 +418,9 @@ std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t e
         dot == std::string::npos ? nullptr
                                  : TypeRegistry::instance().find(std::string_view(call).substr(0, dot));
     if (!type) {
-        const auto known = namesOf(TypeRegistry::instance().all(), [](auto* t) { return t->name; });
         error(*callKey, label,
               what + ": " + inQuotes(call) + " does not name a registered component type" +
-                  didYouMean(call.substr(0, dot), known));
+                  didYouMean(call.substr(0, dot), componentTypeNames()));
         return std::nullopt;
     }
     const OperationInfo* operation = type->findOperation(std::string_view(call).substr(dot + 1));
