@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{"EventOfAnUnknownType",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"Nobody.Strike\" } ] } } }",
-                      3, "does not start with a known component type"},
+                      3, "does not name a registered component type"},
         BadController{"EventOfAnUnknownOperation",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"EventProbe.Strik\" } ] } } }",
-                      3, "EventProbe has no operation \"Strik\""},
+                      3, "\"EventProbe\" has no operation \"Strik\" (did you mean \"Strike\"?)"},
         BadController{"EventWithoutItsArgument",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"EventProbe.Add\" } ] } } }",

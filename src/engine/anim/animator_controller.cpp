@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/data/call_name.h"
 #include "engine/data/closest_name.h"
 #include "engine/data/value_reader.h"
 
@@ -307,22 +308,13 @@ private:
             return std::nullopt;
         }
         e.call = call->get<std::string>();
-        auto dot = e.call.find('.');
-        const ComponentTypeInfo* type =
-            dot == std::string::npos ? nullptr
-                                     : TypeRegistry::instance().find(std::string_view(e.call).substr(0, dot));
-        if (!type) {
-            error(*call, where,
-                  "\"call\": " + inQuotes(e.call) + " does not start with a known component type");
+        auto named = findCall(e.call, problem);
+        if (!named) {
+            error(*call, where, "\"call\": " + problem);
             return std::nullopt;
         }
-        e.type = type->id;
-        e.operation = type->findOperation(std::string_view(e.call).substr(dot + 1));
-        if (!e.operation) {
-            error(*call, where,
-                  "\"call\": " + type->name + " has no operation " + inQuotes(e.call.substr(dot + 1)));
-            return std::nullopt;
-        }
+        e.type = named->type->id;
+        e.operation = named->operation;
         auto arg = value.find("arg");
         if (e.operation->arg == ArgKind::None) {
             if (arg != value.end()) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/data/call_name.h"
 #include "engine/data/closest_name.h"
 #include "engine/data/content_path.h"
 #include "engine/data/value_reader.h"
@@ -49,10 +50,6 @@ std::vector<std::string> namesOf(const Items& items, Name name) {
     std::vector<std::string> names;
     for (const auto& item : items) names.push_back(name(item));
     return names;
-}
-
-std::vector<std::string> componentTypeNames() {
-    return namesOf(TypeRegistry::instance().all(), [](const ComponentTypeInfo* t) { return t->name; });
 }
 
 std::vector<std::string> layerNames(const CollisionLayers& layers) {
@@ -203,9 +200,10 @@ void ObjectReader::readComponent(uint32_t index, const std::string& typeName, co
     const ComponentTypeInfo* type = TypeRegistry::instance().find(typeName);
     if (!type) {
         std::string where = section.empty() ? "" : " (for the " + inQuotes(section) + " section)";
-        return error(
-            fields, label,
-            "unknown component " + inQuotes(typeName) + where + didYouMean(typeName, componentTypeNames()));
+        return error(fields, label,
+                     "unknown component " + inQuotes(typeName) + where +
+                         didYouMean(typeName, namesOf(TypeRegistry::instance().all(),
+                                                      [](const ComponentTypeInfo* t) { return t->name; })));
     }
     if (std::find(named.begin(), named.end(), type->id) != named.end())
         return error(fields, label, "component " + inQuotes(typeName) + " is given twice");
@@ -413,24 +411,14 @@ std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t e
     if (!target) return std::nullopt;
 
     const auto& call = callKey->get_ref<const std::string&>();
-    const auto dot = call.find('.');
-    const ComponentTypeInfo* type =
-        dot == std::string::npos ? nullptr
-                                 : TypeRegistry::instance().find(std::string_view(call).substr(0, dot));
-    if (!type) {
-        error(*callKey, label,
-              what + ": " + inQuotes(call) + " does not name a registered component type" +
-                  didYouMean(call.substr(0, dot), componentTypeNames()));
+    std::string problem;
+    auto named = findCall(call, problem);
+    if (!named) {
+        error(*callKey, label, what + ": " + problem);
         return std::nullopt;
     }
-    const OperationInfo* operation = type->findOperation(std::string_view(call).substr(dot + 1));
-    if (!operation) {
-        const auto known = namesOf(type->operations, [](const OperationInfo& o) { return o.name; });
-        error(*callKey, label,
-              what + ": " + inQuotes(type->name) + " has no operation " + inQuotes(call.substr(dot + 1)) +
-                  didYouMean(call.substr(dot + 1), known));
-        return std::nullopt;
-    }
+    const ComponentTypeInfo* type = named->type;
+    const OperationInfo* operation = named->operation;
     if (!componentOf(*target, type->id)) {
         error(*targetKey, label,
               what + ": " + targetKey->get<std::string>() + " has no " + inQuotes(type->name) + " component");
@@ -448,7 +436,6 @@ std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t e
             error(value, label, what + ": " + call + " needs " + argKindName(operation->arg) + " \"arg\"");
             return std::nullopt;
         }
-        std::string problem;
         auto read =
             readArgument(operation->arg, *argKey, problem, {operation->names, &library_.content().names()});
         if (!read) {
