@@ -7,6 +7,7 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     content_ = std::make_unique<ContentRoot>(options.content, layers_);
     append(errors_, content_->loadTags());
     BuildList buildList = BuildList::load(*content_, errors_);
+    append(errors_, content_->loadNames(buildList));
     templates_ = std::make_unique<TemplateLibrary>(*content_);
     animators_ = std::make_unique<AnimatorLibrary>(options.content / "animators");
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{"ConditionOnAnUndeclaredParameter",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"transitions\": [\n"
                       "    { \"to\": \"a\", \"when\": [{ \"param\": \"walk\", \"is\": true }] } ] } } }",
-                      3, "a condition is"},
+                      3, "\"param\" must name one of the declared parameters, got the string \"walk\""},
         BadController{
             "TransitionWithoutACondition",
             "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"transitions\": [\n    { \"to\": \"a\" } ] } } }",
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{"EventOfAnUnknownType",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"Nobody.Strike\" } ] } } }",
-                      3, "does not start with a known component type"},
+                      3, "does not name a registered component type"},
         BadController{"EventOfAnUnknownOperation",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"EventProbe.Strik\" } ] } } }",
-                      3, "EventProbe has no operation \"Strik\""},
+                      3, "\"EventProbe\" has no operation \"Strik\" (did you mean \"Strike\"?)"},
         BadController{"EventWithoutItsArgument",
                       "{ \"entry\": \"a\",\n  \"states\": { \"a\": { \"events\": [\n"
                       "    { \"time\": 0.1, \"call\": \"EventProbe.Add\" } ] } } }",

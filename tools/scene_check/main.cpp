@@ -1,20 +1,15 @@
-// pb_scene_check: checks every scene of a content folder's build list and every template under it, the
-// way the game would load them, and prints each error with its file, line and object. Exit code 1 when
-// there is any, 2 for a wrong command line.
+// pb_scene_check: checks every scene of a content folder's build list, every template under it, the
+// sprite recipes and the animator controllers, the way the game would load them, and prints each error
+// with its file, line and object. Exit code 1 when there is any, 2 for a wrong command line.
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include <CLI/CLI.hpp>
 
-#include "engine/anim/animator_library.h"
-
-#include "engine/data/content_path.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_root.h"
@@ -25,25 +20,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-
 constexpr int kExitUsage = 2;
-
-// Template names as content writes them: "effects/burst" for templates/effects/burst.json.
-std::vector<std::string> templateNames(const fs::path& folder, pb::ContentErrors& errors) {
-    std::vector<std::string> names;
-    const fs::path templates = folder / "templates";
-    std::error_code ec;
-    if (!fs::is_directory(templates, ec)) return names;
-    for (auto it = fs::recursive_directory_iterator(templates, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-        names.push_back(fs::relative(it->path(), templates, ec).replace_extension().generic_string());
-    }
-    if (ec) errors.push_back({pb::displayPath(templates), 0, 0, {}, "cannot list: " + ec.message()});
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,15 +47,14 @@ int main(int argc, char** argv) {
     pb::ContentRoot content(folder, layers);
     pb::append(errors, content.loadTags());
     const pb::BuildList build = pb::BuildList::load(content, errors);
+    pb::append(errors, content.loadNames(build));
     pb::TemplateLibrary library(content);
     for (const std::string& scene : build.scenes()) {
         pb::SceneReader reader(library, scene);
         if (!reader.read()) pb::append(errors, reader.errors());
     }
-    const auto templates = templateNames(folder, errors);
+    const auto& templates = content.templateNames();
     for (const std::string& name : templates) library.load(name, errors);
-    if (fs::is_directory(folder / "animators"))
-        pb::append(errors, pb::AnimatorLibrary(folder / "animators").checkAll());
 
     // A broken template shows up under every scene that uses it; once is enough.
     std::unordered_set<std::string> printed;

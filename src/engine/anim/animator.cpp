@@ -24,7 +24,7 @@ const FieldInfo* stringField(const ComponentTypeInfo& type, std::string_view nam
 }  // namespace
 
 void Animator::describe(TypeBuilder<Animator>& t) {
-    t.field("controller", &Animator::controller);
+    t.field("controller", &Animator::controller, NameKind::Controller);
 }
 
 void Animator::Awake() {

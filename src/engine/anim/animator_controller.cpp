@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "engine/data/call_name.h"
+#include "engine/data/closest_name.h"
 #include "engine/data/value_reader.h"
 
 namespace pb {
@@ -47,7 +49,8 @@ public:
         if (entry == root.end())
             error(root, "", "no \"entry\": name the state the animator starts in");
         else if (!entry->is_string() || (c_.entry = c_.findState(entry->get<std::string>())) < 0)
-            error(*entry, "", "\"entry\" must name one of the states, got " + describeJson(*entry));
+            error(*entry, "",
+                  "\"entry\" must name one of the states, got " + describeJson(*entry) + nearState(*entry));
 
         size_t index = 0;
         for (const auto& [stateName, value] : root.at("states").items()) readState(value, c_.states[index++]);
@@ -58,6 +61,19 @@ public:
     }
 
 private:
+    // The closest state, or parameter (of the kind asked for), to a misspelt name.
+    std::string nearState(const Json& name) const {
+        std::vector<std::string> names;
+        for (const AnimatorState& state : c_.states) names.push_back(state.name);
+        return name.is_string() ? didYouMean(name.get_ref<const std::string&>(), names) : std::string();
+    }
+    std::string nearParameter(const Json& name, bool triggersOnly) const {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < c_.parameters.size(); ++i)
+            if (!triggersOnly || c_.triggers[i]) names.push_back(c_.parameters[i]);
+        return name.is_string() ? didYouMean(name.get_ref<const std::string&>(), names) : std::string();
+    }
+
     void error(const Json& at, std::string where, std::string message) {
         errors_.add(doc_.line(at), std::move(where), std::move(message));
         ok_ = false;
@@ -204,13 +220,13 @@ private:
         if (to == value.end())
             fail(value, "no \"to\": name the state it leads to");
         else if (!to->is_string() || (t.to = c_.findState(to->get<std::string>())) < 0)
-            fail(*to, "\"to\" must name one of the states, got " + describeJson(*to));
+            fail(*to, "\"to\" must name one of the states, got " + describeJson(*to) + nearState(*to));
 
         if (auto trigger = value.find("trigger"); trigger != value.end()) {
             t.trigger = trigger->is_string() ? c_.findParameter(trigger->get<std::string>()) : -1;
             if (t.trigger < 0)
-                fail(*trigger,
-                     "\"trigger\" must name one of the declared triggers, got " + describeJson(*trigger));
+                fail(*trigger, "\"trigger\" must name one of the declared triggers, got " +
+                                   describeJson(*trigger) + nearParameter(*trigger, true));
             else if (!c_.triggers[size_t(t.trigger)])
                 fail(*trigger, inQuotes(c_.parameters[size_t(t.trigger)]) +
                                    " is a bool; a transition on it goes in \"when\"");
@@ -223,6 +239,11 @@ private:
                 auto is = c.is_object() ? c.find("is") : c.end();
                 int index =
                     param != c.end() && param->is_string() ? c_.findParameter(param->get<std::string>()) : -1;
+                if (param != c.end() && param->is_string() && index < 0) {
+                    fail(*param, "\"param\" must name one of the declared parameters, got " +
+                                     describeJson(*param) + nearParameter(*param, false));
+                    continue;
+                }
                 if (!c.is_object() || c.size() != 2 || index < 0 || is == c.end() || !is->is_boolean()) {
                     fail(c, "a condition is {\"param\": a declared parameter, \"is\": true or false}, got " +
                                 describeJson(c));
@@ -287,22 +308,13 @@ private:
             return std::nullopt;
         }
         e.call = call->get<std::string>();
-        auto dot = e.call.find('.');
-        const ComponentTypeInfo* type =
-            dot == std::string::npos ? nullptr
-                                     : TypeRegistry::instance().find(std::string_view(e.call).substr(0, dot));
-        if (!type) {
-            error(*call, where,
-                  "\"call\": " + inQuotes(e.call) + " does not start with a known component type");
+        auto named = findCall(e.call, problem);
+        if (!named) {
+            error(*call, where, "\"call\": " + problem);
             return std::nullopt;
         }
-        e.type = type->id;
-        e.operation = type->findOperation(std::string_view(e.call).substr(dot + 1));
-        if (!e.operation) {
-            error(*call, where,
-                  "\"call\": " + type->name + " has no operation " + inQuotes(e.call.substr(dot + 1)));
-            return std::nullopt;
-        }
+        e.type = named->type->id;
+        e.operation = named->operation;
         auto arg = value.find("arg");
         if (e.operation->arg == ArgKind::None) {
             if (arg != value.end()) {

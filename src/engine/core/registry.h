@@ -18,6 +18,12 @@
 
 namespace pb {
 
+// ---- names: what a string field or argument names among the content, so the loader can check it ----
+
+// An int that names a scene is its build index. A sprite state is one of the states of the recipe that
+// the same component names.
+enum class NameKind : uint8_t { None, SpriteRecipe, SpriteState, Clip, Controller, Key, Scene };
+
 // ---- operations: what buttons, animation events and scheduled calls name ("shopManager.Buyimp") ----
 
 enum class ArgKind : uint8_t { None, Int, Float, String, Bool };
@@ -28,6 +34,7 @@ struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const OpArg&)> call;
+    NameKind names = NameKind::None;  // what the argument names
 };
 
 // A bound call: an operation of a component type on a target object, with its argument.
@@ -60,7 +67,8 @@ const char* fieldKindName(FieldKind kind);
 struct FieldType {
     FieldKind kind = FieldKind::Int;
     bool list = false;
-    TypeId refType = 0;  // the component type a ComponentRef must point at
+    TypeId refType = 0;               // the component type a ComponentRef must point at
+    NameKind names = NameKind::None;  // what a string (or int) value names
 };
 
 struct FieldValue;
@@ -77,7 +85,7 @@ struct FieldTraits;
 #define PB_SCALAR_FIELD(Type, Kind)                                                        \
     template <>                                                                            \
     struct FieldTraits<Type> {                                                             \
-        static FieldType type() { return {FieldKind::Kind, false, 0}; }                    \
+        static FieldType type() { return {FieldKind::Kind, false, 0, NameKind::None}; }    \
         static void set(Type& out, const FieldValue& v) { out = std::get<Type>(v.value); } \
         static FieldValue get(const Type& in) { return {in}; }                             \
     };
@@ -93,14 +101,14 @@ PB_SCALAR_FIELD(Binding, Binding)
 
 template <>
 struct FieldTraits<Ref<GameObject>> {
-    static FieldType type() { return {FieldKind::ObjectRef, false, 0}; }
+    static FieldType type() { return {FieldKind::ObjectRef, false, 0, NameKind::None}; }
     static void set(Ref<GameObject>& out, const FieldValue& v) { out.reset(std::get<GameObject*>(v.value)); }
     static FieldValue get(const Ref<GameObject>& in) { return {in.get()}; }
 };
 
 template <class T>
 struct FieldTraits<Ref<T>> {
-    static FieldType type() { return {FieldKind::ComponentRef, false, typeIdOf<T>()}; }
+    static FieldType type() { return {FieldKind::ComponentRef, false, typeIdOf<T>(), NameKind::None}; }
     static void set(Ref<T>& out, const FieldValue& v) {
         out.reset(static_cast<T*>(std::get<Component*>(v.value)));
     }
@@ -155,10 +163,14 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentTypeInfo& info) : info_(info) {}
 
+    // `names` says what a string (or int) field names, for the loader to check: a sprite recipe, a
+    // clip, a scene ...
     template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    TypeBuilder& field(std::string name, M T::*member, NameKind names = NameKind::None) {
+        FieldType type = FieldTraits<M>::type();
+        type.names = names;
         info_.fields.push_back(FieldInfo{
-            std::move(name), FieldTraits<M>::type(),
+            std::move(name), type,
             [member](Component& c, const FieldValue& v) {
                 FieldTraits<M>::set(static_cast<T&>(c).*member, v);
             },
@@ -167,35 +179,43 @@ public:
     }
 
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
-        return add(std::move(name), ArgKind::None,
-                   [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+        return add(
+            std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); },
+            NameKind::None);
     }
-    TypeBuilder& operation(std::string name, void (T::*fn)(int)) {
-        return add(std::move(name), ArgKind::Int,
-                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); });
+    TypeBuilder& operation(std::string name, void (T::*fn)(int), NameKind names = NameKind::None) {
+        return add(
+            std::move(name), ArgKind::Int,
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); }, names);
     }
-    TypeBuilder& operation(std::string name, void (T::*fn)(float)) {
-        return add(std::move(name), ArgKind::Float,
-                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<float>(a)); });
+    TypeBuilder& operation(std::string name, void (T::*fn)(float), NameKind names = NameKind::None) {
+        return add(
+            std::move(name), ArgKind::Float,
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<float>(a)); }, names);
     }
-    TypeBuilder& operation(std::string name, void (T::*fn)(bool)) {
-        return add(std::move(name), ArgKind::Bool,
-                   [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<bool>(a)); });
+    TypeBuilder& operation(std::string name, void (T::*fn)(bool), NameKind names = NameKind::None) {
+        return add(
+            std::move(name), ArgKind::Bool,
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<bool>(a)); }, names);
     }
-    TypeBuilder& operation(std::string name, void (T::*fn)(const std::string&)) {
-        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& a) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-        });
+    TypeBuilder& operation(std::string name, void (T::*fn)(const std::string&),
+                           NameKind names = NameKind::None) {
+        return add(
+            std::move(name), ArgKind::String,
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); },
+            names);
     }
-    TypeBuilder& operation(std::string name, void (T::*fn)(std::string)) {
-        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& a) {
-            (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-        });
+    TypeBuilder& operation(std::string name, void (T::*fn)(std::string), NameKind names = NameKind::None) {
+        return add(
+            std::move(name), ArgKind::String,
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<std::string>(a)); },
+            names);
     }
 
 private:
-    TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const OpArg&)> call) {
-        info_.operations.push_back(OperationInfo{std::move(name), kind, std::move(call)});
+    TypeBuilder& add(std::string name, ArgKind kind, std::function<void(Component&, const OpArg&)> call,
+                     NameKind names) {
+        info_.operations.push_back(OperationInfo{std::move(name), kind, std::move(call), names});
         return *this;
     }
     ComponentTypeInfo& info_;

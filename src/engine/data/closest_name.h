@@ -7,8 +7,12 @@
 
 namespace pb {
 
-// The candidate nearest to a misspelt `name`, when one is near enough to be what was meant: at most
-// a third of the name's letters changed, inserted or removed, and two in any case.
+// The candidate a misspelt name was most likely meant to be: the nearest by edit distance (a swap of
+// two neighbouring letters counts as one edit, case is ignored), if it is near enough to be a typo
+// rather than another name altogether. Ties go to the earlier candidate.
 std::optional<std::string> closestName(std::string_view name, std::span<const std::string> candidates);
+
+// " (did you mean \"floor\"?)" for the closest candidate, or "" when none is near.
+std::string didYouMean(std::string_view name, std::span<const std::string> candidates);
 
 }  // namespace pb

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace pb {
 
@@ -102,7 +104,53 @@ std::optional<Color> readColor(const Json& value, std::string& problem) {
     return std::nullopt;
 }
 
-std::optional<FieldValue> readPlainValue(FieldKind kind, const Json& value, std::string& problem) {
+std::optional<std::string> readName(NameKind kind, const Json& value, const NameCatalogue& names,
+                                    std::string& problem) {
+    auto name = readString(value, problem);
+    if (!name) return std::nullopt;
+    if (auto wrong = names.problem(kind, *name)) {
+        problem = *wrong;
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<int> readBuildIndex(const Json& value, const NameCatalogue& names, std::string& problem) {
+    const int count = names.size(NameKind::Scene);
+    if (value.is_object()) {
+        auto scene = value.find("scene");
+        if (value.size() != 1 || scene == value.end() || !scene->is_string()) {
+            problem = "expected a build index or {\"scene\": name}, got " + describeJson(value);
+            return std::nullopt;
+        }
+        const auto& name = scene->get_ref<const std::string&>();
+        if (count < 0) {
+            problem = "scene \"" + name + "\" cannot be looked up without a build list";
+            return std::nullopt;
+        }
+        auto wrong = name.empty() ? std::optional<std::string>("a scene name is not empty")
+                                  : names.problem(NameKind::Scene, name);
+        if (wrong) {
+            problem = *wrong;
+            return std::nullopt;
+        }
+        return names.indexOf(NameKind::Scene, name);
+    }
+    if (!value.is_number_integer()) {
+        problem = expected("a build index or {\"scene\": name}", value);
+        return std::nullopt;
+    }
+    auto index = readInt(value, problem);
+    if (index && count >= 0 && (*index < 0 || *index >= count)) {
+        problem = "build index " + std::to_string(*index) + " is not in build.json, which lists " +
+                  std::to_string(count) + " scenes (0 to " + std::to_string(count - 1) + ")";
+        return std::nullopt;
+    }
+    return index;
+}
+
+std::optional<FieldValue> readPlainValue(FieldKind kind, const Json& value, std::string& problem,
+                                         Naming naming) {
     auto wrap = [](auto read) -> std::optional<FieldValue> {
         if (!read) return std::nullopt;
         return FieldValue{*std::move(read)};
@@ -111,10 +159,14 @@ std::optional<FieldValue> readPlainValue(FieldKind kind, const Json& value, std:
         case FieldKind::Bool:
             return wrap(readBool(value, problem));
         case FieldKind::Int:
+            if (naming.catalogue && naming.kind == NameKind::Scene)
+                return wrap(readBuildIndex(value, *naming.catalogue, problem));
             return wrap(readInt(value, problem));
         case FieldKind::Float:
             return wrap(readFloat(value, problem));
         case FieldKind::String:
+            if (naming.catalogue && naming.kind != NameKind::None)
+                return wrap(readName(naming.kind, value, *naming.catalogue, problem));
             return wrap(readString(value, problem));
         case FieldKind::Vec2:
             return wrap(readVec2(value, problem));
@@ -127,25 +179,36 @@ std::optional<FieldValue> readPlainValue(FieldKind kind, const Json& value, std:
     return std::nullopt;
 }
 
-std::optional<OpArg> readArgument(ArgKind kind, const Json& value, std::string& problem) {
-    auto wrap = [](auto read) -> std::optional<OpArg> {
-        if (!read) return std::nullopt;
-        return OpArg{*std::move(read)};
-    };
+std::optional<OpArg> readArgument(ArgKind kind, const Json& value, std::string& problem, Naming naming) {
+    FieldKind as = FieldKind::Int;
     switch (kind) {
         case ArgKind::None:
-            break;
+            problem = "takes no argument";
+            return std::nullopt;
         case ArgKind::Int:
-            return wrap(readInt(value, problem));
+            break;
         case ArgKind::Float:
-            return wrap(readFloat(value, problem));
+            as = FieldKind::Float;
+            break;
         case ArgKind::String:
-            return wrap(readString(value, problem));
+            as = FieldKind::String;
+            break;
         case ArgKind::Bool:
-            return wrap(readBool(value, problem));
+            as = FieldKind::Bool;
+            break;
     }
-    problem = "takes no argument";
-    return std::nullopt;
+    auto read = readPlainValue(as, value, problem, naming);
+    if (!read) return std::nullopt;
+    return std::visit(
+        [](auto& v) -> OpArg {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                          std::is_same_v<V, std::string>)
+                return OpArg{std::move(v)};
+            else
+                return OpArg{};
+        },
+        read->value);
 }
 
 }  // namespace pb

@@ -113,6 +113,15 @@ std::string InputState::keyName(int code) {
     return keyCode(name) == code ? name : std::string{};
 }
 
+std::vector<std::string> InputState::keyNames() {
+    std::vector<std::string> names;
+    for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+        const char* name = SDL_GetScancodeName(SDL_Scancode(code));
+        if (name && *name) names.emplace_back(name);
+    }
+    return names;
+}
+
 void InputState::setDisplay(Vec2 windowSize, Vec2 pixelSize) {
     if (windowSize.x > 0 && windowSize.y > 0) windowSize_ = windowSize;
     if (pixelSize.x > 0 && pixelSize.y > 0) pixelSize_ = pixelSize;

@@ -75,6 +75,8 @@ public:
     static int keyCode(std::string_view name);
     // The name keyCode reads back as `code`; empty for a scancode that has none.
     static std::string keyName(int code);
+    // Every name keyCode knows, as SDL spells them.
+    static std::vector<std::string> keyNames();
     bool keyDown(int code) const { return inRange(code) && down_[size_t(code)]; }
     bool keyPressed(int code) const { return inRange(code) && pressed_[size_t(code)]; }
     bool keyDown(std::string_view name) const { return keyDown(keyCode(name)); }

@@ -16,8 +16,8 @@ constexpr float kFlashFade = 0.06f;
 }  // namespace
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
-    t.field("recipe", &SpriteRenderer::recipe)
-        .field("state", &SpriteRenderer::state)
+    t.field("recipe", &SpriteRenderer::recipe, NameKind::SpriteRecipe)
+        .field("state", &SpriteRenderer::state, NameKind::SpriteState)
         .field("order", &SpriteRenderer::order)
         .field("size", &SpriteRenderer::size)
         .field("tint", &SpriteRenderer::tint)

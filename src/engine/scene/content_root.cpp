@@ -1,6 +1,10 @@
 #include "engine/scene/content_root.h"
 
+#include "engine/anim/animator_library.h"
 #include "engine/core/tags.h"
+#include "engine/platform/input.h"
+#include "engine/render/sprite_catalogue.h"
+#include "engine/scene/build_list.h"
 
 namespace pb {
 
@@ -45,6 +49,29 @@ bool ContentRoot::hasTag(std::string_view tag) const {
 
 void ContentRoot::registerTags(TagTable& table) const {
     for (const auto& tag : tags_) table.add(tag);
+}
+
+ContentErrors ContentRoot::loadNames(const BuildList& build) {
+    ContentErrors errors;
+    auto listed = [&](const std::filesystem::path& folder, bool recursive) {
+        std::error_code ec;
+        auto names = jsonFileNames(folder, recursive, ec);
+        if (ec) errors.push_back({displayPath(folder), 0, 0, {}, "cannot list: " + ec.message()});
+        return names;
+    };
+    names_.set(NameKind::Scene, build.scenes());
+    names_.set(NameKind::Key, InputState::keyNames(), {}, true);
+    templates_ = listed(folder_ / "templates", true);
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder_ / "sprites", ec))
+        catalogueSprites(folder_ / "sprites", names_, errors, limits_.json);
+    if (std::filesystem::is_directory(folder_ / "sounds", ec))
+        names_.set(NameKind::Clip, listed(folder_ / "sounds", false));
+    if (std::filesystem::is_directory(folder_ / "animators", ec)) {
+        names_.set(NameKind::Controller, listed(folder_ / "animators", false));
+        append(errors, AnimatorLibrary(folder_ / "animators", limits_.json).checkAll());
+    }
+    return errors;
 }
 
 std::filesystem::path ContentRoot::sceneFile(std::string_view name) const {

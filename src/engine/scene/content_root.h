@@ -11,9 +11,11 @@
 #include "engine/data/content_error.h"
 #include "engine/data/content_path.h"
 #include "engine/data/json_reader.h"
+#include "engine/data/name_catalogue.h"
 
 namespace pb {
 
+class BuildList;
 class CollisionLayers;
 class TagTable;
 
@@ -35,6 +37,18 @@ public:
     // Gives a world every declared tag, so that finding by a tag nobody carries yet works.
     void registerTags(TagTable& table) const;
 
+    // The tags of tags.json.
+    const std::vector<std::string>& tags() const { return tags_; }
+
+    // Fills the catalogue of the names objects may use: the scenes of `build`, the sprite recipes and
+    // their states, the sound clips (the recipes of sounds/), the animator controllers, the key names
+    // and the templates. Returns the errors of the sprite recipes and the controllers, which are read
+    // on the way.
+    ContentErrors loadNames(const BuildList& build);
+    const NameCatalogue& names() const { return names_; }
+    // Every template's name ("effects/burst"), once loadNames has run.
+    const std::vector<std::string>& templateNames() const { return templates_; }
+
     const CollisionLayers& layers() const { return layers_; }
     const ContentLimits& limits() const { return limits_; }
     const std::filesystem::path& folder() const { return folder_; }
@@ -49,6 +63,8 @@ private:
     ContentLimits limits_;
     std::vector<std::string> tags_;
     std::unordered_set<std::string> tagSet_;
+    NameCatalogue names_;
+    std::vector<std::string> templates_;
 };
 
 }  // namespace pb

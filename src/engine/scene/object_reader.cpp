@@ -1,7 +1,10 @@
 #include "engine/scene/object_reader.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
+#include "engine/data/call_name.h"
 #include "engine/data/closest_name.h"
 #include "engine/data/content_path.h"
 #include "engine/data/value_reader.h"
@@ -40,6 +43,19 @@ std::string makeLabel(const Json& object, const std::string& path) {
             return "object " + inQuotes(it->get_ref<const std::string&>()) + " (" + path + ")";
     }
     return "object at " + path;
+}
+
+template <class Items, class Name>
+std::vector<std::string> namesOf(const Items& items, Name name) {
+    std::vector<std::string> names;
+    for (const auto& item : items) names.push_back(name(item));
+    return names;
+}
+
+std::vector<std::string> layerNames(const CollisionLayers& layers) {
+    std::vector<std::string> names;
+    for (int i = 0; i < layers.count(); ++i) names.push_back(layers.name(i));
+    return names;
 }
 
 }  // namespace
@@ -145,13 +161,18 @@ void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& v
         auto tag = readString(value, problem);
         if (!tag) return fail("tag");
         if (!library_.content().hasTag(*tag))
-            return error(value, label, "unknown tag " + inQuotes(*tag) + " (tags are declared in tags.json)");
+            return error(value, label,
+                         "unknown tag " + inQuotes(*tag) + " (tags are declared in tags.json)" +
+                             didYouMean(*tag, library_.content().tags()));
         d->tag = *tag == "Untagged" ? std::string() : std::move(*tag);
     } else if (key == "layer") {
         auto layer = readString(value, problem);
         if (!layer) return fail("layer");
         auto found = library_.content().layers().find(*layer);
-        if (!found) return error(value, label, "unknown collision layer " + inQuotes(*layer));
+        if (!found)
+            return error(value, label,
+                         "unknown collision layer " + inQuotes(*layer) +
+                             didYouMean(*layer, layerNames(library_.content().layers())));
         d->layer = *found;
     } else if (key == "active") {
         if (auto active = readBool(value, problem))
@@ -191,7 +212,10 @@ void ObjectReader::readComponent(uint32_t index, const std::string& typeName, co
     const ComponentTypeInfo* type = TypeRegistry::instance().find(typeName);
     if (!type) {
         std::string where = section.empty() ? "" : " (for the " + inQuotes(section) + " section)";
-        return error(fields, label, "unknown component " + inQuotes(typeName) + where);
+        return error(fields, label,
+                     "unknown component " + inQuotes(typeName) + where +
+                         didYouMean(typeName, namesOf(TypeRegistry::instance().all(),
+                                                      [](const ComponentTypeInfo* t) { return t->name; })));
     }
     if (std::find(named.begin(), named.end(), type->id) != named.end())
         return error(fields, label, "component " + inQuotes(typeName) + " is given twice");
@@ -210,7 +234,9 @@ void ObjectReader::readComponent(uint32_t index, const std::string& typeName, co
     for (const auto& [name, value] : fields.get_ref<const Json::object_t&>()) {
         const FieldInfo* field = type->findField(name);
         if (!field) {
-            error(value, label, "component " + inQuotes(typeName) + " has no field " + inQuotes(name));
+            error(value, label,
+                  "component " + inQuotes(typeName) + " has no field " + inQuotes(name) +
+                      didYouMean(name, namesOf(type->fields, [](const FieldInfo& f) { return f.name; })));
             continue;
         }
         pending_.push_back({index, component, field, &value});
@@ -272,7 +298,8 @@ const TemplateEntry* ObjectReader::useTemplate(const Json& name, const std::stri
             return use.entry;
         case TemplateLibrary::UseResult::NotFound:
             error(name, label,
-                  "template " + inQuotes(path) + " not found (no file " + use.entry->file() + ")");
+                  "template " + inQuotes(path) + " not found (no file " + use.entry->file() + ")" +
+                      didYouMean(path, library_.content().templateNames()));
             break;
         case TemplateLibrary::UseResult::Unsound:
             error(name, label, "template " + inQuotes(path) + " has errors");
@@ -305,8 +332,32 @@ ObjectTree ObjectReader::finish() {
         else
             fields.push_back(std::move(*setting));
     }
+    checkSpriteStates();
     pending_.clear();
     return std::move(tree_);
+}
+
+void ObjectReader::checkSpriteStates() {
+    // Either of the two may come from the template of a copy, so each pair is checked where this file
+    // sets one of them; at the state when it sets both.
+    std::set<std::pair<uint32_t, uint32_t>> checked;
+    for (NameKind kind : {NameKind::SpriteState, NameKind::SpriteRecipe})
+        for (const PendingField& p : pending_) {
+            if (p.field->type.names != kind || !checked.emplace(p.object, p.component).second) continue;
+            const std::string* recipe = nullptr;
+            const std::string* state = nullptr;
+            for (const FieldSetting& f : tree_.objects[p.object].fields) {
+                const auto* text = std::get_if<std::string>(&f.value.value);
+                if (f.component != p.component || !text) continue;
+                if (f.field->type.names == NameKind::SpriteRecipe) recipe = text;
+                if (f.field->type.names == NameKind::SpriteState) state = text;
+            }
+            if (!recipe || !state) continue;
+            if (auto problem = library_.content().names().problem(NameKind::SpriteState, *state, *recipe))
+                error(*p.value, notes_[p.object].label,
+                      tree_.objects[p.object].components[p.component]->name + "." + p.field->name + ": " +
+                          *problem);
+        }
 }
 
 std::optional<FieldSetting> ObjectReader::readField(const PendingField& p) {
@@ -378,7 +429,7 @@ std::optional<FieldValue> ObjectReader::readElement(const FieldType& type, const
             return readBinding(value, element, setting, what, label);
         default: {
             std::string problem;
-            auto plain = readPlainValue(type.kind, value, problem);
+            auto plain = readPlainValue(type.kind, value, problem, {type.names, &library_.content().names()});
             if (!plain) error(value, label, what + ": " + problem);
             return plain;
         }
@@ -408,20 +459,14 @@ std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t e
     if (!target) return std::nullopt;
 
     const auto& call = callKey->get_ref<const std::string&>();
-    const auto dot = call.find('.');
-    const ComponentTypeInfo* type =
-        dot == std::string::npos ? nullptr
-                                 : TypeRegistry::instance().find(std::string_view(call).substr(0, dot));
-    if (!type) {
-        error(*callKey, label, what + ": " + inQuotes(call) + " does not name a registered component type");
+    std::string problem;
+    auto named = findCall(call, problem);
+    if (!named) {
+        error(*callKey, label, what + ": " + problem);
         return std::nullopt;
     }
-    const OperationInfo* operation = type->findOperation(std::string_view(call).substr(dot + 1));
-    if (!operation) {
-        error(*callKey, label,
-              what + ": " + inQuotes(type->name) + " has no operation " + inQuotes(call.substr(dot + 1)));
-        return std::nullopt;
-    }
+    const ComponentTypeInfo* type = named->type;
+    const OperationInfo* operation = named->operation;
     if (!componentOf(*target, type->id)) {
         error(*targetKey, label,
               what + ": " + targetKey->get<std::string>() + " has no " + inQuotes(type->name) + " component");
@@ -439,8 +484,8 @@ std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t e
             error(value, label, what + ": " + call + " needs " + argKindName(operation->arg) + " \"arg\"");
             return std::nullopt;
         }
-        std::string problem;
-        auto read = readArgument(operation->arg, *argKey, problem);
+        auto read =
+            readArgument(operation->arg, *argKey, problem, {operation->names, &library_.content().names()});
         if (!read) {
             error(*argKey, label, what + ": the argument of " + call + ": " + problem);
             return std::nullopt;

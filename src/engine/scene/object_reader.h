@@ -57,6 +57,8 @@ private:
     const TemplateEntry* useTemplate(const Json& name, const std::string& label, bool include);
 
     std::optional<FieldSetting> readField(const PendingField& pending);
+    // That every sprite state set in this file is one of its recipe's.
+    void checkSpriteStates();
     std::optional<FieldValue> readElement(const FieldType& type, const Json& value, int32_t element,
                                           FieldSetting& setting, const std::string& what,
                                           const std::string& label);

@@ -14,7 +14,7 @@ namespace pb {
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
-        .field("key", &Button::key)
+        .field("key", &Button::key, NameKind::Key)
         .field("padButton", &Button::padButton)
         .field("color", &Button::color)
         .field("round", &Button::round)

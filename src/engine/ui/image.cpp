@@ -10,7 +10,7 @@ namespace pb {
 
 void Image::describe(TypeBuilder<Image>& t) {
     t.field("color", &Image::color)
-        .field("sprite", &Image::sprite)
+        .field("sprite", &Image::sprite, NameKind::SpriteRecipe)
         .field("fillAmount", &Image::fillAmount_)
         .field("fillMethod", &Image::fillMethod)
         .field("preserveAspect", &Image::preserveAspect)

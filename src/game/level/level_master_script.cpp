@@ -15,7 +15,7 @@ void levelMasterScript::describe(TypeBuilder<levelMasterScript>& t) {
         .field("creditsScene", &levelMasterScript::creditsScene)
         .operation("openCreditsScene", &levelMasterScript::openCreditsScene)
         .operation("closeCreditsScene", &levelMasterScript::closeCreditsScene)
-        .operation("LoadLevel", &levelMasterScript::LoadLevel);
+        .operation("LoadLevel", &levelMasterScript::LoadLevel, NameKind::Scene);
 }
 
 void levelMasterScript::Start() {

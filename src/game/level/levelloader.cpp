@@ -22,7 +22,7 @@ void levelloader::describe(TypeBuilder<levelloader>& t) {
     t.field("loadingScreen", &levelloader::loadingScreen)
         .field("slider", &levelloader::slider)
         .field("progressTXT", &levelloader::progressTXT)
-        .operation("loadlevel", &levelloader::loadlevel);
+        .operation("loadlevel", &levelloader::loadlevel, NameKind::Scene);
 }
 
 std::string levelloader::progressText(float loaderProgress) {

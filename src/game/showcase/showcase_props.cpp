@@ -77,7 +77,7 @@ void ShowcaseDirector::Press() {
 namespace pb {
 
 void SceneLink::describe(TypeBuilder<SceneLink>& t) {
-    t.operation("Open", &SceneLink::Open);
+    t.operation("Open", &SceneLink::Open, NameKind::Scene);
 }
 
 void SceneLink::Open(const std::string& scene) {
