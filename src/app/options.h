@@ -32,6 +32,8 @@ struct Options {
     std::vector<SettingOverride> settings;
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;
+    // A window draws frames from this one on (the first is 1): a screenshot needs only its last.
+    uint64_t drawFrom = 1;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
 };
 

@@ -105,6 +105,7 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
             continue;
         }
         frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
+        if (world.time().frameCount < options.drawFrom) continue;
         CameraView view = pass.cameraView();
         renderer_->beginFrame(view);
         pass.drawWorld(*renderer_, view);
