@@ -12,6 +12,7 @@ deps:
 # A change to the flags below reaches build folders configured before it.
 $(BUILD)/CMakeCache.txt: Makefile | deps
 	cmake -S . -B $(BUILD) -DPB_WERROR=ON -DPB_BENCH=ON $(CMAKE_FLAGS)
+	@touch $@
 
 # The benchmarks are built here so they cannot rot, but only `make bench` runs them.
 build: deps $(BUILD)/CMakeCache.txt
@@ -22,6 +23,7 @@ play: build
 
 $(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
 	cmake -S . -B $(ASAN_BUILD) -DPB_WERROR=ON -DPB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	@touch $@
 
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
