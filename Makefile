@@ -4,38 +4,46 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build deps configure asan-build bench format clean
+.PHONY: play test build deps asan-build bench format format-check clean
 
 deps:
 	@./scripts/setup-deps.sh
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DPB_WERROR=ON $(CMAKE_FLAGS)
+# A change to the flags below reaches build folders configured before it.
+$(BUILD)/CMakeCache.txt: Makefile | deps
+	cmake -S . -B $(BUILD) -DPB_WERROR=ON -DPB_BENCH=ON $(CMAKE_FLAGS)
+	@touch $@
 
+# The benchmarks are built here so they cannot rot, but only `make bench` runs them.
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	./$(BUILD)/packbreaker
 
-$(ASAN_BUILD)/CMakeCache.txt: | deps
+$(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
 	cmake -S . -B $(ASAN_BUILD) -DPB_WERROR=ON -DPB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	@touch $@
 
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-test: build asan-build
+# The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
+# running ctest there by hand checks exactly what this does.
+test: format-check build asan-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+format-check: deps
+	./scripts/format.sh check
 
 bench: deps
 	cmake -S . -B build-bench -DPB_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/pb_bench
 
-format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+format: deps
+	./scripts/format.sh fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

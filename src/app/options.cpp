@@ -73,6 +73,10 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--font", o.font, "draw text with this TrueType font instead of DejaVu Sans")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame to FILE (needs a window)");
+    app.add_option("--draw-from", o.drawFrom,
+                   "in a window, draw only frame N (the first is 1) and later ones: a screenshot needs "
+                   "no more")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -91,6 +95,12 @@ ParsedOptions parseOptions(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         o.settings.push_back(*parsed);
+    }
+    if (o.frames && o.drawFrom > *o.frames) {
+        std::fprintf(stderr,
+                     "--draw-from %llu is past the last frame (--frames %llu): nothing would be drawn\n",
+                     static_cast<unsigned long long>(o.drawFrom), static_cast<unsigned long long>(*o.frames));
+        return {std::nullopt, 2};
     }
     if (o.headless && !o.screenshot.empty()) {
         std::fprintf(stderr,

@@ -36,6 +36,8 @@ struct Options {
     std::filesystem::path record;  // every input the game consumes goes to this script
     std::filesystem::path replay;  // the script whose inputs are played back
     std::filesystem::path screenshot;
+    // A window draws frames from this one on (the first is 1): a screenshot needs only its last.
+    uint64_t drawFrom = 1;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
 };
 

@@ -106,6 +106,7 @@ bool WindowLoop::run(Frontend& frontend, const Options& options, const std::file
             SDL_Delay(50);
             continue;
         }
+        frontend.drawing = world.time().frameCount + 1 >= options.drawFrom;
         frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
     }
     bool shot = options.screenshot.empty() || renderer_->screenshot(options.screenshot);

@@ -26,7 +26,7 @@ Frontend::~Frontend() = default;
 //                and routines, LateUpdate, end of frame (removals, OnDestroy, a scene load)
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
 //   6. settings  the delayed write of changed saved settings, on real time
-//   7. render    the world's sprites back to front, then the UI on top
+//   7. render    the world's sprites back to front, then the UI on top (unless `drawing` is off)
 //   8. observers see the finished frame (a state sampler)
 //   9. input     this frame's presses and releases are forgotten
 void Frontend::frame(float realDeltaTime) {
@@ -39,11 +39,13 @@ void Frontend::frame(float realDeltaTime) {
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);
     if (SettingsStore* settings = host.settings()) settings->tick(world.time().unscaledDeltaTime);
-    CameraView view = pass_.cameraView();
-    renderer_->beginFrame(view);
-    pass_.drawWorld(*renderer_, view);
-    ui.draw(*renderer_);
-    renderer_->endFrame();
+    if (drawing) {
+        CameraView view = pass_.cameraView();
+        renderer_->beginFrame(view);
+        pass_.drawWorld(*renderer_, view);
+        ui.draw(*renderer_);
+        renderer_->endFrame();
+    }
     for (FrameObserver* o : observers) o->frameEnded(world);
     input.beginFrame();
 }

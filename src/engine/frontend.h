@@ -52,6 +52,8 @@ struct Frontend {
     InputState input;
     UiSystem ui;
     InputDriver* driver = nullptr;
+    // Off skips drawing (the world still steps): a screenshot run draws only the frames it keeps.
+    bool drawing = true;
     std::vector<FrameObserver*> observers;
 
 private:

@@ -62,6 +62,8 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         {"--set coins=lots", "int or a float"},
         {"--set =5", "KEY=VALUE"},
         {"--headless --screenshot shot.png", "needs a window"},
+        {"--draw-from 0", "--draw-from"},
+        {"--frames 5 --draw-from 6", "past the last frame"},
         {"--content /no/such/folder", "--content"},
         {"--hash-every 0", "--hash-every"},
         {"--replay /no/such/script.jsonl", "--replay"},

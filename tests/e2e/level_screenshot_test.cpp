@@ -25,13 +25,15 @@ protected:
         dir = std::filesystem::path(testing::TempDir()) / "level-shot";
         std::filesystem::create_directories(dir);
     }
-    // Plays the first level with the pilot to the given frame and keeps its picture and state.
-    void play(const std::string& arguments) {
-        int status = pb::test::runInVirtualDisplay("--scene 1 --autoplay --fixed-step --data-dir " +
-                                                       dir.string() + " --screenshot " +
-                                                       (dir / "shot.png").string() + " --dump-state " +
-                                                       (dir / "state.json").string() + " " + arguments,
-                                                   dir / "out.txt");
+    // Plays the first level with the pilot to the given frame and keeps its picture and state; only
+    // that last frame is drawn.
+    void play(int frames, const std::string& arguments) {
+        const std::string bound = std::to_string(frames);
+        int status = pb::test::runInVirtualDisplay(
+            "--scene 1 --autoplay --fixed-step --frames " + bound + " --draw-from " + bound + " --data-dir " +
+                dir.string() + " --screenshot " + (dir / "shot.png").string() + " --dump-state " +
+                (dir / "state.json").string() + " " + arguments,
+            dir / "out.txt");
         ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
         std::ifstream in(dir / "state.json");
         state = nlohmann::json::parse(in);
@@ -47,7 +49,7 @@ protected:
 };
 
 TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play("--seed 7 --frames 1000"));
+    ASSERT_NO_FATAL_FAILURE(play(1000, "--seed 7"));
     // The frame of the picture is mid-fight: shots in the air, enemies and bases still standing.
     const nlohmann::json& d = state;
     EXPECT_GT(d["tags"]["Enemy"].get<int>(), 0);
@@ -74,7 +76,7 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
 }
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play("--seed 3 --frames 700 --set coins=1000"));
+    ASSERT_NO_FATAL_FAILURE(play(700, "--seed 3 --set coins=1000"));
     int allies = state["components"].value("aidDamage2", 0) + state["components"].value("aidDamage", 0);
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
     EXPECT_GT(state["tags"]["Enemy"].get<int>(), 0);

@@ -25,9 +25,10 @@ protected:
 
 TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
     auto shot = dir / "shot.png";
-    int status = pb::test::runInVirtualDisplay("--scene showcase --fixed-step --frames 120 --data-dir " +
-                                                   dir.string() + " --screenshot " + shot.string(),
-                                               dir / "out.txt");
+    int status = pb::test::runInVirtualDisplay(
+        "--scene showcase --fixed-step --frames 120 --draw-from 120 --data-dir " + dir.string() +
+            " --screenshot " + shot.string(),
+        dir / "out.txt");
     ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
     pb::test::ScreenshotImage image(shot);
     ASSERT_TRUE(image.loaded()) << IMG_GetError();
