@@ -78,4 +78,13 @@ std::optional<std::string> NameCatalogue::problem(NameKind kind, std::string_vie
     return unknown(kind, name, scope) + didYouMean(name, list->names);
 }
 
+void NameCatalogue::setShownStates(std::string controller, std::vector<std::string> states) {
+    shown_.insert_or_assign(std::move(controller), std::move(states));
+}
+
+const std::vector<std::string>* NameCatalogue::shownStates(std::string_view controller) const {
+    auto it = shown_.find(controller);
+    return it == shown_.end() ? nullptr : &it->second;
+}
+
 }  // namespace pb

@@ -32,6 +32,11 @@ public:
     // How many names a kind has; -1 when it has no list.
     int size(NameKind kind) const;
 
+    // The sprite states an animator controller shows, one per state of it; null for a controller
+    // nobody listed (a faulty one, or a partial content folder).
+    void setShownStates(std::string controller, std::vector<std::string> states);
+    const std::vector<std::string>* shownStates(std::string_view controller) const;
+
 private:
     struct Names {
         std::vector<std::string> names;
@@ -40,6 +45,7 @@ private:
     const Names* find(NameKind kind, std::string_view scope) const;
 
     std::map<std::pair<NameKind, std::string>, Names, std::less<>> lists_;
+    std::map<std::string, std::vector<std::string>, std::less<>> shown_;
 };
 
 }  // namespace pb

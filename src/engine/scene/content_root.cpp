@@ -68,8 +68,16 @@ ContentErrors ContentRoot::loadNames(const BuildList& build) {
     if (std::filesystem::is_directory(folder_ / "sounds", ec))
         names_.set(NameKind::Clip, listed(folder_ / "sounds", false));
     if (std::filesystem::is_directory(folder_ / "animators", ec)) {
-        names_.set(NameKind::Controller, listed(folder_ / "animators", false));
-        append(errors, AnimatorLibrary(folder_ / "animators", limits_.json).checkAll());
+        std::vector<std::string> controllers = listed(folder_ / "animators", false);
+        AnimatorLibrary animators(folder_ / "animators", limits_.json);
+        append(errors, animators.checkAll());
+        for (const std::string& name : controllers)
+            if (const AnimatorController* controller = animators.get(name)) {
+                std::vector<std::string> shown;
+                for (const AnimatorState& state : controller->states) shown.push_back(state.sprite);
+                names_.setShownStates(name, std::move(shown));
+            }
+        names_.set(NameKind::Controller, std::move(controllers));
     }
     return errors;
 }

@@ -333,6 +333,7 @@ ObjectTree ObjectReader::finish() {
             fields.push_back(std::move(*setting));
     }
     checkSpriteStates();
+    checkShownStates();
     pending_.clear();
     return std::move(tree_);
 }
@@ -357,6 +358,35 @@ void ObjectReader::checkSpriteStates() {
                 error(*p.value, notes_[p.object].label,
                       tree_.objects[p.object].components[p.component]->name + "." + p.field->name + ": " +
                           *problem);
+        }
+}
+
+void ObjectReader::checkShownStates() {
+    // An animator shows its states on the object's sprite, so each must be a state of the recipe;
+    // checked where this file sets the controller or the recipe, as either may come from a template.
+    // The error stands at the controller when this file sets it.
+    std::set<uint32_t> checked;
+    for (NameKind kind : {NameKind::Controller, NameKind::SpriteRecipe})
+        for (const PendingField& p : pending_) {
+            if (p.field->type.names != kind || !checked.insert(p.object).second) continue;
+            const std::string* recipe = nullptr;
+            const std::string* controller = nullptr;
+            for (const FieldSetting& f : tree_.objects[p.object].fields) {
+                const auto* text = std::get_if<std::string>(&f.value.value);
+                if (!text || text->empty()) continue;
+                if (f.field->type.names == NameKind::SpriteRecipe) recipe = text;
+                if (f.field->type.names == NameKind::Controller) controller = text;
+            }
+            const NameCatalogue& names = library_.content().names();
+            const std::vector<std::string>* shown = controller ? names.shownStates(*controller) : nullptr;
+            if (!recipe || !shown) continue;
+            for (const std::string& state : *shown)
+                if (auto problem = names.problem(NameKind::SpriteState, state, *recipe)) {
+                    error(*p.value, notes_[p.object].label,
+                          "animator controller " + inQuotes(*controller) + " shows sprite state " +
+                              inQuotes(state) + ", but " + *problem);
+                    break;
+                }
         }
 }
 

@@ -59,6 +59,7 @@ private:
     std::optional<FieldSetting> readField(const PendingField& pending);
     // That every sprite state set in this file is one of its recipe's.
     void checkSpriteStates();
+    void checkShownStates();
     std::optional<FieldValue> readElement(const FieldType& type, const Json& value, int32_t element,
                                           FieldSetting& setting, const std::string& what,
                                           const std::string& label);
