@@ -1,41 +1,25 @@
 // The executable's command line, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/command_run.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
+using pb::test::CommandResult;
 
-RunResult run(const std::string& arguments) {
-    std::string command = std::string(PB_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+CommandResult run(const std::string& arguments) {
+    return pb::test::runCommand(std::string(PB_EXECUTABLE) + " " + arguments);
 }
 
 class ExecutableTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { dir = pb::test::freshScratchFolder("cli-"); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string common() const {
         return "--headless --content " PB_SOURCE_DIR "/tests/fixtures/cli --data-dir " + dir.string();
@@ -70,15 +54,15 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         {"--autoplay --replay " PB_SOURCE_DIR "/README.md", "excludes"},
     };
     for (const Case& c : cases) {
-        RunResult r = run(c.arguments);
+        CommandResult r = run(c.arguments);
         EXPECT_EQ(r.exitCode, 2) << c.arguments << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
     }
-    RunResult unknownScene = run(common() + " --scene nowhere --frames 1");
+    CommandResult unknownScene = run(common() + " --scene nowhere --frames 1");
     EXPECT_EQ(unknownScene.exitCode, 2);
     EXPECT_NE(unknownScene.output.find("unknown scene 'nowhere'"), std::string::npos) << unknownScene.output;
     EXPECT_EQ(run(common() + " --scene 7 --frames 1").exitCode, 2);
-    RunResult unwritable = run(common() + " --frames 1 --record /no/such/folder/play.jsonl");
+    CommandResult unwritable = run(common() + " --frames 1 --record /no/such/folder/play.jsonl");
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_NE(unwritable.output.find("cannot write the recording /no/such/folder/play.jsonl"),
               std::string::npos)
@@ -86,7 +70,7 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
 }
 
 TEST_F(ExecutableTest, HelpListsTheFlags) {
-    RunResult r = run("--help");
+    CommandResult r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* flag : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--seed",
                              "--set", "--dump-state", "--screenshot"})
@@ -94,14 +78,14 @@ TEST_F(ExecutableTest, HelpListsTheFlags) {
 }
 
 TEST_F(ExecutableTest, ASceneThatFailsToLoadExitsWithOneAfterItsError) {
-    RunResult r = run(common() + " --scene broken --frames 1");
+    CommandResult r = run(common() + " --scene broken --frames 1");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("broken.json:4: object \"ghost\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("NoSuchComponent"), std::string::npos) << r.output;
 }
 
 TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
-    RunResult r =
+    CommandResult r =
         run(common() +
             " --scene arena --frames 90 --seed 4 --set levelsUnlocked=2 --set coins=1.5 --dump-state " +
             (dir / "state.json").string());

@@ -2,9 +2,6 @@
 // same state, a hand-written script plays the ally shop, and a broken script is refused.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,36 +11,24 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/screenshot_image.h"
+#include "support/command_run.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
+using pb::test::CommandResult;
 
 class ReplayTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("replay-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { dir = pb::test::freshScratchFolder("replay-"); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // A headless run with saved settings of its own, named `name`: its folder and its state dump.
-    RunResult play(const std::string& name, const std::string& arguments) {
+    CommandResult play(const std::string& name, const std::string& arguments) {
         std::filesystem::path data = dir / name;
         std::filesystem::create_directories(data);
         std::string command = std::string(PB_EXECUTABLE) + " --headless --data-dir " + data.string() +
-                              " --dump-state " + (data / "state.json").string() + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        std::array<char, 4096> buffer;
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+                              " --dump-state " + (data / "state.json").string() + " " + arguments;
+        return pb::test::runCommand(command);
     }
     nlohmann::json dump(const std::string& name) const {
         std::ifstream in(dir / name / "state.json");
@@ -60,7 +45,7 @@ protected:
 
 TEST_F(ReplayTest, ARecordingOfThePilotReplaysToTheSameStateEveryTime) {
     auto recording = dir / "pilot.jsonl";
-    RunResult recorded =
+    CommandResult recorded =
         play("recorded", "--autoplay --scene 1 --seconds 60 --hash-every 600 --record " + recording.string());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     nlohmann::json original = dump("recorded");
@@ -70,7 +55,7 @@ TEST_F(ReplayTest, ARecordingOfThePilotReplaysToTheSameStateEveryTime) {
 
     for (const char* name : {"first", "second", "third"}) {
         SCOPED_TRACE(name);
-        RunResult replayed = play(name, "--hash-every 600 --replay " + recording.string());
+        CommandResult replayed = play(name, "--hash-every 600 --replay " + recording.string());
         ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
         nlohmann::json again = dump(name);
         EXPECT_EQ(again["scene"], "level1") << "the recording's scene";
@@ -82,7 +67,7 @@ TEST_F(ReplayTest, ARecordingOfThePilotReplaysToTheSameStateEveryTime) {
         EXPECT_EQ(replayed.output.find("warning"), std::string::npos) << replayed.output;
     }
 
-    RunResult reseeded = play("reseeded", "--seed 2 --replay " + recording.string());
+    CommandResult reseeded = play("reseeded", "--seed 2 --replay " + recording.string());
     ASSERT_EQ(reseeded.exitCode, 0) << reseeded.output;
     EXPECT_NE(dump("reseeded")["stateHash"], original["stateHash"]) << "the command line's seed wins";
 }
@@ -114,7 +99,7 @@ TEST_F(ReplayTest, ARecordingOfOtherContentStillReplaysWithOneWarning) {
     fields["content"] = "0000000000000000";
     auto stale = script("stale.jsonl", fields.dump() + "\n" + rest);
 
-    RunResult replayed = play("replayed", "--replay " + stale.string());
+    CommandResult replayed = play("replayed", "--replay " + stale.string());
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_EQ(dump("replayed")["stateHash"], dump("recorded")["stateHash"]);
     size_t at = replayed.output.find("recorded with other content");
@@ -141,7 +126,7 @@ TEST_F(ReplayTest, AKilledRecordingKeepsWhatItPlayed) {
     ASSERT_GT(lines, 100) << "the run played a while";
     EXPECT_EQ(last.find("\"end\""), std::string::npos) << "it never got to finish";
     uint64_t frame = nlohmann::json::parse(last)["frame"];
-    RunResult replayed =
+    CommandResult replayed =
         play("replayed", "--frames " + std::to_string(frame + 1) + " --replay " + recording.string());
     EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 }
@@ -153,7 +138,7 @@ TEST_F(ReplayTest, AHandWrittenScriptBuysAnAllyInTheShop) {
         "{\"frame\": 10, \"press\": \"F1\", \"up\": 10}\n"
         "{\"frame\": 15, \"tap\": \"alliesButton\"}\n";
     auto bought = script("bought.jsonl", shopping + "{\"frame\": 30, \"end\": true}\n");
-    RunResult r = play("bought", "--set coins=1000 --input " + bought.string());
+    CommandResult r = play("bought", "--set coins=1000 --input " + bought.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     nlohmann::json state = dump("bought");
     EXPECT_EQ(state["frame"], 30);
@@ -162,7 +147,7 @@ TEST_F(ReplayTest, AHandWrittenScriptBuysAnAllyInTheShop) {
 
     // The shop is closed at the end: its buttons are no longer there to tap.
     auto closed = script("closed.jsonl", shopping + "{\"frame\": 25, \"tap\": \"buyimp\"}\n");
-    RunResult after = play("closed", "--set coins=1000 --input " + closed.string());
+    CommandResult after = play("closed", "--set coins=1000 --input " + closed.string());
     EXPECT_EQ(after.exitCode, 2);
     EXPECT_NE(
         after.output.find(closed.string() + ":5: no UI object named \"buyimp\" is on screen at frame 25"),
@@ -190,7 +175,7 @@ TEST_F(ReplayTest, ABrokenScriptExitsWithTwoNamingItsFileAndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto file = script("broken" + std::to_string(++n) + ".jsonl", c.text);
-        RunResult r = play("run" + std::to_string(n), "--frames 30 --input " + file.string());
+        CommandResult r = play("run" + std::to_string(n), "--frames 30 --input " + file.string());
         EXPECT_EQ(r.exitCode, 2) << r.output;
         EXPECT_NE(r.output.find(file.string() + c.says), std::string::npos) << r.output;
     }
@@ -205,7 +190,7 @@ TEST_F(ReplayTest, ARecordingMadeInAWindowReplaysHeadlessToTheSameState) {
             " --dump-state " + (dir / "window" / "state.json").string() + " --record " + recording.string(),
         dir / "window.txt");
     ASSERT_EQ(status, 0) << "see " << (dir / "window.txt");
-    RunResult replayed = play("headless", "--replay " + recording.string());
+    CommandResult replayed = play("headless", "--replay " + recording.string());
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_EQ(dump("headless")["frame"], 300);
     EXPECT_EQ(dump("headless")["stateHash"], dump("window")["stateHash"]);
