@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/combat/simple_receivers.h"
 #include "game/level/first_story.h"
+#include "game/level/level_unlock.h"
 #include "game/level/rateus.h"
 #include "game/level/story.h"
 #include "support/level_session.h"
@@ -40,6 +41,14 @@ TEST_F(MenuScreensTest, AFreshInstallationIsToldTheStoryOnceThenPlayGoesToTheLev
     EXPECT_EQ(host.settings()->GetInt(FirstStory::kStorySeenKey), 1);
     pressAndLoad("Return");
     EXPECT_EQ(current(), indexOf("level_select")) << "once seen, Play goes straight to the levels";
+}
+
+TEST_F(MenuScreensTest, APlayerWithALevelWonGoesStraightToTheLevels) {
+    startLevel(indexOf("main_menu"));
+    host.settings()->SetInt(kLevelsUnlockedKey, 2);
+    frames(2);
+    pressAndLoad("Return");
+    EXPECT_EQ(current(), indexOf("level_select"));
 }
 
 TEST_F(MenuScreensTest, TheStoryFromTheMenuCanBeReadToTheEndAndPlayed) {

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/scene_manager.h"
+#include "game/level/level_unlock.h"
 
 namespace pb {
 
@@ -16,7 +17,9 @@ void FirstStory::describe(TypeBuilder<FirstStory>& t) {
 
 void FirstStory::Play() {
     const SettingsStore* store = world().service<SettingsStore>();
-    const bool seen = store && store->GetInt(kStorySeenKey, 0) == 1;
+    // A player with levels won is past the start, even from before the story was kept as seen.
+    const bool seen =
+        store && (store->GetInt(kStorySeenKey, 0) == 1 || store->GetInt(kLevelsUnlockedKey, 1) > 1);
     if (SceneManager* scenes = world().service<SceneManager>())
         scenes->LoadScene(seen ? playScene : storyScene);
 }
