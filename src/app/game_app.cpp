@@ -104,6 +104,7 @@ int runGame(const Options& given) {
         return 1;
     }
     applySettings(host, options.settings);
+    host.application().setOpensLinks(window != nullptr);
     GameServices services = installGameServices(host);
 
     int index = resolveScene(host.scenes().buildList(), options.scene);

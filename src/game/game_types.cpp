@@ -18,6 +18,7 @@
 #include "game/showcase/showcase_props.h"
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
+#include "game/ui/ppck_ct.h"
 
 namespace pb {
 
@@ -41,6 +42,9 @@ void registerGameTypes() {
     r.add<chainSaw>("chainSaw");
     r.add<mygassyBullet>("mygassyBullet");
     r.add<PackHealthBar>("PackHealthBar");
+    r.add<powerpckCounter>("powerpckCounter");
+    r.add<ppckCt>("ppckCt");
+    r.add<ppckCtRich>("ppckCtRich");
 
     registerPlayerTypes(r);
     registerEnemyTypes(r);

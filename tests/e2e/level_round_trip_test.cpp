@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(LevelRoundTrip, TheMenuLeadsIntoTheLevelAndTheWonLevelLeadsBack) {
-    startLevel(4);
+    const int levelSelect = host.scenes().buildList().indexOf("level_select");
+    startLevel(levelSelect);
     frames(2);
     ASSERT_EQ(host.scenes().activeScene(), "level_select");
     EXPECT_TRUE(enabled("level1Button"));
@@ -39,7 +40,7 @@ TEST_F(LevelRoundTrip, TheMenuLeadsIntoTheLevelAndTheWonLevelLeadsBack) {
     ASSERT_NE(won, nullptr) << "the level-won panel shows";
 
     press("M");
-    ASSERT_TRUE(reach(4)) << "the won panel's menu button goes back to the level select";
+    ASSERT_TRUE(reach(levelSelect)) << "the won panel's menu button goes back to the level select";
     frames(2);
     EXPECT_TRUE(enabled("level2Button")) << "the win unlocked the second level";
     EXPECT_FALSE(enabled("level3Button"));

@@ -21,6 +21,7 @@
 #include "engine/scene/template_library.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
+#include "game/level/first_story.h"
 #include "game/level/level_unlock.h"
 
 namespace pb {
@@ -85,10 +86,11 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     const auto shipped = sceneTargets(PB_SOURCE_DIR "/content");
     const auto moved = sceneTargets(contentWithIntro());
     EXPECT_EQ(moved, shipped);
-    // The main menu's play button and, in each of the three levels, the level-lost and level-won menus.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 7);
-    // The level select's back button and the showcase's back action.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 2);
+    // In each of the three levels, the level-lost and level-won menus.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 6);
+    // The level select's back button, the showcase's back action, the story's back button and the
+    // instructions' back, skip (one a page) and done buttons.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 8);
 }
 
 struct Press {
@@ -101,7 +103,7 @@ std::ostream& operator<<(std::ostream& out, const Press& p) {
     return out << p.from << " " << p.key << " -> " << p.to;
 }
 
-// Pressing a menu button's key headless, with every level unlocked.
+// Pressing a menu button's key headless, as a player who has seen the story and unlocked every level.
 class MenuSession : public testing::Test {
 protected:
     void open(const fs::path& content) {
@@ -111,6 +113,7 @@ protected:
                                        std::make_unique<HeadlessAudio>(PB_BINARY_DIR "/sounds"));
         ASSERT_TRUE(host_->ok());
         host_->world().service<SettingsStore>()->SetInt(kLevelsUnlockedKey, 3);
+        host_->world().service<SettingsStore>()->SetInt(FirstStory::kStorySeenKey, 1);
         frontend_ = std::make_unique<Frontend>(*host_);
     }
     void TearDown() override {
@@ -149,6 +152,8 @@ TEST_P(MenuButtonWithIntro, GoesWhereItWent) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMenuButton, MenuButtonWithIntro,
     testing::Values(Press{"main_menu", "Return", "level_select"}, Press{"main_menu", "S", "showcase"},
+                    Press{"main_menu", "T", "story"}, Press{"main_menu", "I", "instructions"},
+                    Press{"story", "P", "level1"}, Press{"story", "B", "main_menu"},
                     Press{"level_select", "1", "level1"}, Press{"level_select", "2", "level2"},
                     Press{"level_select", "3", "level3"}, Press{"level_select", "B", "main_menu"}),
     [](const testing::TestParamInfo<Press>& info) {

@@ -240,5 +240,49 @@ TEST_F(ButtonTest, ABindingWhoseTargetIsGoneDoesNothing) {
     EXPECT_EQ(runTime, 1);
 }
 
+// A held button (one with onHold) goes off as it goes down and then runs onHold every held frame,
+// whether a finger, its key or its pad button holds it.
+TEST_F(ButtonTest, AHeldButtonPressesOnTheWayDownThenRunsItsHoldEveryFrameItStaysDown) {
+    buy->onHold.push_back(bindingTo(probe->gameObject(), "TestClickProbe.Add", 1));
+    buy->key = "J";
+    buy->padButton = "RightTrigger";
+    ui.frame();
+
+    ui.input.touchDown(1, ui.screenPoint({400, 400}));
+    ui.frame();
+    EXPECT_EQ(probe->total, 4) << "the press runs onClick at once, not on lifting";
+    ui.frame();
+    ui.frame();
+    EXPECT_EQ(probe->total, 6) << "then onHold once a held frame";
+    ui.input.touchMove(1, ui.screenPoint({900, 400}));
+    ui.frame();
+    EXPECT_EQ(probe->total, 6) << "a finger slid off holds nothing";
+    ui.input.touchUp(1, ui.screenPoint({900, 400}));
+    ui.frame();
+    EXPECT_EQ(probe->total, 6) << "lifting does not press again";
+
+    ui.input.pressKey("J");
+    ui.frame();
+    ui.frame();
+    EXPECT_EQ(probe->total, 10) << "a tap of the key is one press and no hold";
+
+    ui.input.holdKey("J");
+    ui.frame();
+    ui.frame();
+    ui.input.releaseKey("J");
+    ui.frame();
+    EXPECT_EQ(probe->total, 15);
+
+    ui.input.padButton(PadButton::RightTrigger, true);
+    ui.frame();
+    buy->gameObject().SetActive(false);
+    ui.frame();
+    buy->gameObject().SetActive(true);
+    ui.frame();
+    EXPECT_EQ(probe->total, 19) << "a button back on screen under a held trigger starts afresh";
+    ui.frame();
+    EXPECT_EQ(probe->total, 20);
+}
+
 }  // namespace
 }  // namespace pb::test

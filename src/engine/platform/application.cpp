@@ -12,6 +12,8 @@ bool Application::OpenURL(std::string_view url) {
         return false;
     }
     std::string link(url);
+    requestedURLs_.push_back(link);
+    if (!opensLinks_) return true;
     if (SDL_OpenURL(link.c_str()) != 0) {
         spdlog::warn("could not open {}: {}", link, SDL_GetError());
         return false;

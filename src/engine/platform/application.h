@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pb {
 
@@ -14,13 +15,18 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Opens a web link in the user's browser through SDL (never a shell); only http(s) links.
+    // Opens a web link in the user's browser through SDL (never a shell); only http(s) links. Every
+    // link asked for is recorded; a local service (headless runs, tests) records without opening.
     bool OpenURL(std::string_view url);
+    void setOpensLinks(bool opens) { opensLinks_ = opens; }
+    const std::vector<std::string>& requestedURLs() const { return requestedURLs_; }
 
     static RuntimePlatform platform();
 
 private:
     bool quitRequested_ = false;
+    bool opensLinks_ = false;
+    std::vector<std::string> requestedURLs_;
 };
 
 }  // namespace pb

@@ -32,6 +32,8 @@ constexpr std::array<std::pair<std::string_view, PadButton>, size_t(PadButton::C
     {"dpaddown", PadButton::DPadDown},
     {"dpadleft", PadButton::DPadLeft},
     {"dpadright", PadButton::DPadRight},
+    {"lefttrigger", PadButton::LeftTrigger},
+    {"righttrigger", PadButton::RightTrigger},
 }};
 
 std::optional<PadButton> fromController(uint8_t button) {
@@ -64,6 +66,9 @@ std::optional<PadButton> fromController(uint8_t button) {
             return std::nullopt;
     }
 }
+
+// How far a trigger must be pulled to count as pressed.
+constexpr float kTriggerPulled = 0.5f;
 
 float axisValue(int16_t raw) {
     return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f);
@@ -258,6 +263,10 @@ void InputState::handleController(const SDL_Event& event) {
                 setGamepadAxis(PadAxis::LeftX, axisValue(event.caxis.value));
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 setGamepadAxis(PadAxis::LeftY, -axisValue(event.caxis.value));
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                padButton(PadButton::LeftTrigger, axisValue(event.caxis.value) > kTriggerPulled);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                padButton(PadButton::RightTrigger, axisValue(event.caxis.value) > kTriggerPulled);
             break;
         default:
             if (auto button = fromController(event.cbutton.button))

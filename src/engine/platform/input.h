@@ -29,6 +29,8 @@ enum class PadButton : uint8_t {
     DPadDown,
     DPadLeft,
     DPadRight,
+    LeftTrigger,  // the analogue triggers, down while pulled past half way
+    RightTrigger,
     Count
 };
 // "A", "LeftShoulder", "dpadup", ... (case and underscores ignored); empty when there is no such button.

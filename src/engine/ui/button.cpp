@@ -14,6 +14,7 @@ namespace pb {
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
+        .field("onHold", &Button::onHold)
         .field("key", &Button::key, NameKind::Key)
         .field("padButton", &Button::padButton)
         .field("color", &Button::color)
@@ -48,6 +49,16 @@ bool Button::Click() {
     for (const Listener& l : listeners)
         if (l.call) l.call();
     return true;
+}
+
+void Button::Hold() {
+    if (!interactable || !gameObject().activeInHierarchy()) return;
+    std::vector<Binding> bindings = onHold;
+    for (const Binding& b : bindings) b.invoke();
+}
+
+void Button::onActiveChanged(bool activeInHierarchy) {
+    if (!activeInHierarchy) held_ = false;
 }
 
 int Button::keyCode() const {

@@ -28,6 +28,10 @@ public:
 
     bool interactable = true;
     std::vector<Binding> onClick;
+    // Run on every frame after the press for as long as the button stays held (a finger on it, its
+    // key or pad button down). A button with some is pressed as it goes down rather than as it is let
+    // go, so a tap still runs onClick once and at once.
+    std::vector<Binding> onHold;
     std::string key;
     std::string padButton;
     Color color = ui_style::kAccent;
@@ -46,6 +50,9 @@ public:
     bool Click();
     // The same press for a bound call: a panel's back action pressing its menu button, say.
     void Press() { Click(); }
+    // One held frame: runs onHold when the button is active and interactable.
+    void Hold();
+    bool pressesOnDown() const { return !onHold.empty(); }
 
     // ---- state the UI system keeps ----
     bool pressedLook() const { return pressed_; }
@@ -53,6 +60,9 @@ public:
     void setPressedLook(bool on) { pressed_ = on; }
     void setHovered(bool on) { hovered_ = on; }
     void setFocused(bool on) { focused_ = on; }
+    // Whether the button was held on the frame before; the press itself is not a held frame.
+    bool held() const { return held_; }
+    void setHeld(bool on) { held_ = on; }
     bool focused() const { return focused_; }
     // The scancode and pad button named by the fields (-1 / none when unset or unknown, logged once).
     int keyCode() const;
@@ -65,6 +75,10 @@ public:
 
     static void describe(TypeBuilder<Button>& t);
 
+protected:
+    // A button that leaves the screen while held starts afresh when it comes back.
+    void onActiveChanged(bool activeInHierarchy) override;
+
 private:
     struct Listener {
         ListenerId id;
@@ -75,6 +89,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     bool focused_ = false;
+    bool held_ = false;
 
     mutable std::string resolvedKey_, resolvedPad_;
     mutable int keyCode_ = -1, padCode_ = -1;

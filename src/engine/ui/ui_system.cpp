@@ -104,9 +104,10 @@ void UiSystem::pointerBegan(const Pointer& p) {
         joystick->capture(p.id, p.downPosition, node->rect);
         captures_[p.id] = Capture{{}, joystick, true};
     } else if (Button* button = target.button; button && button->interactable) {
-        captures_[p.id] = Capture{button, {}, true};
+        captures_[p.id] = Capture{button, {}, true, button->pressesOnDown()};
         focused_.reset();
         select(&button->gameObject());
+        if (button->pressesOnDown()) click(*button);
     }
 }
 
@@ -122,7 +123,7 @@ void UiSystem::pointerEnded(const Pointer& p, Capture& capture) {
     if (Joystick* joystick = capture.joystick.get()) {
         if (joystick->pointer() == p.id) joystick->release();
     } else if (Button* button = capture.button.get()) {
-        if (!p.cancelled && capture.inside) click(*button);
+        if (!p.cancelled && capture.inside && !capture.clickedOnDown) click(*button);
     }
 }
 
@@ -168,18 +169,31 @@ void UiSystem::hover() {
     if (now) now->setHovered(true);
 }
 
+bool UiSystem::heldDown(const Button& button) const {
+    for (const auto& [id, capture] : captures_)
+        if (capture.button.get() == &button && capture.inside) return true;
+    int key = button.keyCode(), pad = button.padButtonCode();
+    return (key >= 0 && input_.keyDown(key)) || (pad >= 0 && input_.padDown(PadButton(pad)));
+}
+
+void UiSystem::holds() {
+    if (dirty_) layout();
+    std::vector<Button*> buttons;
+    for (const UiNode& n : nodes_)
+        if (auto* b = n.object->GetComponent<Button>(); b && b->pressesOnDown()) buttons.push_back(b);
+    for (Button* b : buttons) {
+        const bool down = heldDown(*b);
+        if (down && b->held()) b->Hold();
+        b->setHeld(down);
+    }
+}
+
 void UiSystem::updateLooks() {
     if (dirty_) layout();
     for (const UiNode& n : nodes_) {
         auto* b = n.object->GetComponent<Button>();
         if (!b) continue;
-        bool pressed = false;
-        for (const auto& [id, capture] : captures_)
-            if (capture.button.get() == b && capture.inside) pressed = true;
-        int key = b->keyCode(), pad = b->padButtonCode();
-        pressed =
-            pressed || (key >= 0 && input_.keyDown(key)) || (pad >= 0 && input_.padDown(PadButton(pad)));
-        b->setPressedLook(pressed && b->interactable);
+        b->setPressedLook(heldDown(*b) && b->interactable);
         b->setFocused(b == focused_.get());
     }
 }
@@ -214,6 +228,7 @@ void UiSystem::update() {
     }
 
     keys();
+    holds();
     if (dirty_) layout();
     for (const UiNode& n : nodes_)
         if (auto* joystick = n.object->GetComponent<Joystick>(); joystick && !joystick->held())

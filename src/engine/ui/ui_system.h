@@ -49,6 +49,7 @@ private:
         Ref<Button> button;
         Ref<Joystick> joystick;
         bool inside = true;
+        bool clickedOnDown = false;  // a held button's press already ran
     };
     struct Target {
         Button* button = nullptr;
@@ -65,6 +66,9 @@ private:
     void click(Button& button);
     void select(GameObject* object);
     void keys();
+    // Whether a finger on it, its key or its pad button holds the button down now.
+    bool heldDown(const Button& button) const;
+    void holds();
     void moveFocus(int step);
     void hover();
     void updateLooks();

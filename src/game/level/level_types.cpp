@@ -2,12 +2,16 @@
 
 #include "engine/core/registry.h"
 #include "game/level/enemy_spawner.h"
+#include "game/level/first_story.h"
+#include "game/level/instructions.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
 #include "game/level/levelloader.h"
 #include "game/level/monster_spawners.h"
 #include "game/level/quit.h"
+#include "game/level/rateus.h"
 #include "game/level/restart_button.h"
+#include "game/level/story.h"
 #include "game/level/weapon_menu.h"
 
 namespace pb {
@@ -25,6 +29,10 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<restartButton>("restartButton");
     registry.add<Quit>("Quit");
     registry.add<WeaponMenu>("WeaponMenu");
+    registry.add<story>("story");
+    registry.add<instructions>("instructions");
+    registry.add<rateus>("rateus");
+    registry.add<FirstStory>("FirstStory");
 }
 
 void resetLevelStatics() {

@@ -8,6 +8,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "game/player/gun_shot.h"
 
 namespace pb {
@@ -34,6 +35,13 @@ public:
     void Shoot() {
         fireProjectile(world(), bulletPrefab, firePoint.get(), firePoint.get(), bulletForce);
         playShotSounds(kSounds.plainShot);
+        nextHeldShot = float(world().time().time + fireRate);
+    }
+
+    // A held fire button: plain shots at the gun's fire rate, counted from the last shot, so the
+    // press's own shot is not doubled. Taps are not limited by this.
+    void HoldShoot() {
+        if (world().time().time > nextHeldShot) Shoot();
     }
 
     void Shoot2() {
@@ -53,11 +61,13 @@ public:
             .template field<Prefab>("bulletPrefab2", &Self::bulletPrefab2)
             .template field<float>("fireRate", &Self::fireRate)
             .operation("Shoot", &TwoShotGun::Shoot)
+            .operation("HoldShoot", &TwoShotGun::HoldShoot)
             .operation("Shoot2", &TwoShotGun::Shoot2);
     }
 
 private:
-    float nextFire = 0;  // game time after which the next special shot is allowed
+    float nextFire = 0;      // game time after which the next special shot is allowed
+    float nextHeldShot = 0;  // game time after which a held button fires again
 };
 
 }  // namespace pb

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 namespace pb {
+
+template <class T>
+class TypeBuilder;
+class Text;
 
 // The HUD's power-pack counter. Its count is process-wide: each power pack's death lowers it, and
 // nothing puts it back during a run, not even a scene load.
@@ -11,7 +16,14 @@ public:
     static constexpr int kStartingCount = 15;
     static int powerpackNumber;
 
+    void Start() override;
+    void Update() override;
+
     static void resetStatics();
+    static void describe(TypeBuilder<powerpckCounter>& t);
+
+private:
+    Ref<Text> number;
 };
 
 }  // namespace pb

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace pb {
+
+template <class T>
+class TypeBuilder;
+struct Routine;
+class Text;
+class AudioSource;
+
+// Types the story out one sentence at a time, letter by letter; the continue button appears once a
+// sentence stands whole and moves on to the next.
+class story final : public Behaviour {
+public:
+    Ref<Text> textDisplay;
+    std::vector<std::string> sentences;
+    float typingSpeed = 0;
+    Ref<GameObject> continueButton;
+
+    void NextSentence();
+
+    void Start() override;
+    void Update() override;
+
+    static void describe(TypeBuilder<story>& t);
+
+private:
+    Routine Type();
+    void showContinue(bool shown);
+
+    int index = 0;
+    Ref<AudioSource> source;
+};
+
+}  // namespace pb
