@@ -16,6 +16,7 @@
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"
 #include "game/showcase/showcase_props.h"
+#include "game/ui/audio_controls_types.h"
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 
@@ -47,6 +48,7 @@ void registerGameTypes() {
     registerAllyTypes(r);
     registerLevelTypes(r);
     registerEconomyTypes(r);
+    registerAudioControlTypes(r);
 }
 
 void resetGameStatics() {
@@ -59,6 +61,7 @@ void resetGameStatics() {
     resetAllyStatics();
     resetLevelStatics();
     resetEconomyStatics();
+    resetAudioControlStatics();
 }
 
 }  // namespace pb

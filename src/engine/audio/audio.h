@@ -15,7 +15,8 @@ struct AudioClip {
 using AudioSourceId = uint32_t;
 
 // The sound backend the game plays through. A one-shot overlaps whatever its source is playing; a
-// source's play restarts its own clip; a global pause silences and freezes everything.
+// source's play restarts its own clip; a global pause silences and freezes everything. One-shots
+// asked for during the pause are dropped, not held: they would all burst out together at its end.
 class Audio {
 public:
     virtual ~Audio() = default;

@@ -35,6 +35,7 @@ void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool one
 }
 
 void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float) {
+    if (paused_) return;
     record(source, clip, true, false);
 }
 

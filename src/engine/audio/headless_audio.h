@@ -12,7 +12,8 @@
 
 namespace pb {
 
-// Plays nothing, remembers everything: tests read what was played, on which source and when.
+// Plays nothing, remembers everything that would sound: tests read what was played, on which source
+// and when.
 class HeadlessAudio final : public Audio {
 public:
     struct Play {

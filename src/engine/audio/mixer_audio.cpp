@@ -110,7 +110,7 @@ void MixerAudio::applyVolume(int channel) const {
 
 void MixerAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
     Mix_Chunk* chunk = chunkOf(clip);
-    if (!chunk) return;
+    if (!chunk || paused_) return;
     start(freeChannel(), source, chunk, false, true, volume);
 }
 
