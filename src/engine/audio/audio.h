@@ -24,6 +24,7 @@ public:
     // The clip named `name` (the file `<name>.wav`), or null when there is none (logged once per name).
     virtual const AudioClip* loadClip(std::string_view name) = 0;
     virtual AudioSourceId createSource() = 0;
+    // Ends the source's own clip; one-shots it started play to their end.
     virtual void destroySource(AudioSourceId source) = 0;
 
     virtual void playOneShot(AudioSourceId source, const AudioClip& clip, float volume) = 0;
