@@ -49,7 +49,8 @@ Renderer& WindowLoop::renderer() {
 void WindowLoop::setBackground(bool background, GameHost& host) {
     if (background == background_) return;
     background_ = background;
-    host.audio().setPaused(background);
+    if (background) pausedBeforeBackground_ = host.audio().paused();
+    host.audio().setPaused(background || pausedBeforeBackground_);
     if (background) host.saveSettings();
 }
 

@@ -44,6 +44,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool background_ = false;
+    bool pausedBeforeBackground_ = false;  // the mute switch's pause, given back on return
 };
 
 }  // namespace pb

@@ -16,6 +16,7 @@
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"
 #include "game/showcase/showcase_props.h"
+#include "game/ui/audio_controls_types.h"
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 #include "game/ui/ppck_ct.h"
@@ -51,6 +52,7 @@ void registerGameTypes() {
     registerAllyTypes(r);
     registerLevelTypes(r);
     registerEconomyTypes(r);
+    registerAudioControlTypes(r);
 }
 
 void resetGameStatics() {
@@ -63,6 +65,7 @@ void resetGameStatics() {
     resetAllyStatics();
     resetLevelStatics();
     resetEconomyStatics();
+    resetAudioControlStatics();
 }
 
 }  // namespace pb

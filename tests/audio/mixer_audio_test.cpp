@@ -106,8 +106,10 @@ TEST_F(MixerAudioTest, LoopingSourcePlaysUntilStoppedAndRestartsOnItsOwnChannel)
 TEST_F(MixerAudioTest, OneShotsOverlapAndEndByThemselves) {
     AudioSourceId source = audio_->createSource();
     audio_->playOneShot(source, clip("buttonClick"), 1);
-    audio_->playOneShot(source, clip("buttonClick"), 1);
+    audio_->playOneShot(source, clip("proceed"), 1);
     EXPECT_EQ(mixer_->playingChannels(), 2);
+    audio_->playOneShot(source, clip("buttonClick"), 1);
+    EXPECT_EQ(mixer_->playingChannels(), 2) << "a clip started again at once is heard through its first copy";
     EXPECT_TRUE(audio_->isPlaying(source));
 
     // A click lasts a few hundredths of a second; the bound only keeps a stuck channel from hanging the test.
@@ -117,16 +119,31 @@ TEST_F(MixerAudioTest, OneShotsOverlapAndEndByThemselves) {
     EXPECT_FALSE(audio_->isPlaying(source));
 }
 
+TEST_F(MixerAudioTest, ASourcesOneShotsOutliveItAndItsOwnClipDoesNot) {
+    AudioSourceId registry = audio_->createSource();
+    audio_->playOneShot(registry, clip("longExp"), 1);
+    audio_->play(registry, clip("music"), true, 1);
+    ASSERT_EQ(mixer_->playingChannels(), 2);
+    audio_->destroySource(registry);
+    EXPECT_EQ(mixer_->playingChannels(), 1) << "the click of a button that left the scene rings out";
+    EXPECT_FALSE(audio_->isPlaying(registry));
+}
+
 TEST_F(MixerAudioTest, WhenEveryChannelIsBusyOneShotsTakeTheOldestOneShotsChannel) {
-    AudioSourceId music = audio_->createSource();
-    audio_->play(music, clip("music"), true, 1);
+    std::vector<AudioSourceId> loops;
+    for (int i = 0; i < MixerAudio::kChannels - 2; ++i) {
+        loops.push_back(audio_->createSource());
+        audio_->play(loops.back(), clip("music"), true, 1);
+    }
     AudioSourceId shots = audio_->createSource();
-    for (int i = 0; i < MixerAudio::kChannels + 8; ++i) audio_->playOneShot(shots, clip("longExp"), 1);
+    for (const char* effect : {"longExp", "explosion", "impact", "Laser1"})
+        audio_->playOneShot(shots, clip(effect), 1);
     EXPECT_EQ(mixer_->playingChannels(), MixerAudio::kChannels);
-    EXPECT_TRUE(audio_->isPlaying(music)) << "a source's loop is not taken while one-shots can be";
+    for (AudioSourceId loop : loops)
+        EXPECT_TRUE(audio_->isPlaying(loop)) << "a source's loop is not taken while one-shots can be";
 
     audio_->stop(shots);
-    EXPECT_EQ(mixer_->playingChannels(), 1);
+    EXPECT_EQ(mixer_->playingChannels(), MixerAudio::kChannels - 2);
 }
 
 TEST_F(MixerAudioTest, ClosesWithSourcesStillPlaying) {

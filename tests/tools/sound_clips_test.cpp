@@ -126,7 +126,7 @@ constexpr ExpectedClip kExpectedClips[] = {
     {"pop", false},       {"slap", false},         {"spinyLaugh", false}, {"si", false},
     {"explosion", false}, {"laser2", false},       {"Laser1", false},     {"explosion1", false},
     {"metal", false},     {"back", false},         {"proceed", false},    {"buttonClick", false},
-    {"collision", false}, {"nextSentence", false}, {"music", true},
+    {"collision", false}, {"nextSentence", false}, {"music", true},       {"menuTheme", true},
 };
 
 // Test listings show the clip's name rather than the bytes of the row.
@@ -164,10 +164,17 @@ TEST_P(SoundClip, IsAnAudibleUnclippedPcmWaveOfItsLength) {
 INSTANTIATE_TEST_SUITE_P(GameClips, SoundClip, testing::ValuesIn(kExpectedClips),
                          [](const testing::TestParamInfo<ExpectedClip>& info) { return info.param.name; });
 
-TEST(MusicClip, PeaksNearMinusNineDbfsAndLoopsWithoutAClick) {
-    PcmWave music = loadClip("music");
+struct Theme {
+    const char* name;
+    double peakDbfs;  // the recipe's: the music sits under the effects
+};
+
+class MusicClip : public testing::TestWithParam<Theme> {};
+
+TEST_P(MusicClip, PeaksAtItsRecipesLevelAndLoopsWithoutAClick) {
+    PcmWave music = loadClip(GetParam().name);
     ASSERT_GT(music.samples.size(), 2u);
-    EXPECT_NEAR(peakDbfs(music.samples), -9.0, 1.0);
+    EXPECT_NEAR(peakDbfs(music.samples), GetParam().peakDbfs, 1.0);
 
     // Played in a loop, the last sample is followed by the first; that step must look like any other.
     std::vector<int> steps;
@@ -179,6 +186,9 @@ TEST(MusicClip, PeaksNearMinusNineDbfsAndLoopsWithoutAClick) {
     int ordinaryStep = *percentile99;
     EXPECT_LE(std::abs(music.samples.front() - music.samples.back()), ordinaryStep);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, MusicClip, testing::Values(Theme{"music", -9.0}, Theme{"menuTheme", -10.0}),
+                         [](const testing::TestParamInfo<Theme>& info) { return info.param.name; });
 
 // Runs pb_sfxgen into a folder of its own that goes away after the test.
 class SfxgenRun : public testing::Test {

@@ -15,7 +15,8 @@ struct AudioClip {
 using AudioSourceId = uint32_t;
 
 // The sound backend the game plays through. A one-shot overlaps whatever its source is playing; a
-// source's play restarts its own clip; a global pause silences and freezes everything.
+// source's play restarts its own clip; a global pause silences and freezes everything. One-shots
+// asked for during the pause are dropped, not held: they would all burst out together at its end.
 class Audio {
 public:
     virtual ~Audio() = default;
@@ -23,6 +24,7 @@ public:
     // The clip named `name` (the file `<name>.wav`), or null when there is none (logged once per name).
     virtual const AudioClip* loadClip(std::string_view name) = 0;
     virtual AudioSourceId createSource() = 0;
+    // Ends the source's own clip; one-shots it started play to their end.
     virtual void destroySource(AudioSourceId source) = 0;
 
     virtual void playOneShot(AudioSourceId source, const AudioClip& clip, float volume) = 0;

@@ -27,19 +27,22 @@ const AudioClip* HeadlessAudio::loadClip(std::string_view name) {
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 
-void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop) {
-    plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot});
+void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop, float volume,
+                           bool heard) {
+    plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot, loop, volume, heard});
+    if (!heard) return;
     double end = loop ? std::numeric_limits<double>::infinity() : now() + clip.length;
     double& current = endsAt_[source];
     current = oneShot ? std::max(current, end) : end;
 }
 
-void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float) {
-    record(source, clip, true, false);
+void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
+    if (paused_) return;
+    record(source, clip, true, false, volume, repeats_.admit(clip.name, now()));
 }
 
-void HeadlessAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float) {
-    record(source, clip, false, loop);
+void HeadlessAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) {
+    record(source, clip, false, loop, volume, true);
 }
 
 bool HeadlessAudio::isPlaying(AudioSourceId source) const {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/repeat_limiter.h"
 #include "engine/core/time.h"
 
 namespace pb {
 
-// Plays nothing, remembers everything: tests read what was played, on which source and when.
+// Plays nothing, remembers everything that would sound: tests read what was played, on which source
+// and when.
 class HeadlessAudio final : public Audio {
 public:
     struct Play {
@@ -20,6 +22,9 @@ public:
         AudioSourceId source;
         double time;  // game time of the play
         bool oneShot;
+        bool loop;
+        float volume;  // the play's own, before the master volume
+        bool heard;    // false for a one-shot the repeat limit folded into a copy already sounding
     };
 
     // `clock` gives the game time stamped on each play; null reads as 0.
@@ -46,7 +51,8 @@ public:
 
 private:
     double now() const { return clock_ ? clock_->unscaledTime : 0; }
-    void record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop);
+    void record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop, float volume,
+                bool heard);
 
     std::filesystem::path folder_;
     const Time* clock_;
@@ -57,6 +63,7 @@ private:
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;
     float masterVolume_ = 1;
+    RepeatLimiter repeats_;
 };
 
 }  // namespace pb

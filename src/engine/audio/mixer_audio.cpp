@@ -110,7 +110,7 @@ void MixerAudio::applyVolume(int channel) const {
 
 void MixerAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
     Mix_Chunk* chunk = chunkOf(clip);
-    if (!chunk) return;
+    if (!chunk || paused_ || !repeats_.admit(clip.name, double(SDL_GetTicks64()) / 1000.0)) return;
     start(freeChannel(), source, chunk, false, true, volume);
 }
 
@@ -135,8 +135,18 @@ void MixerAudio::stop(AudioSourceId source) {
         }
 }
 
+// A button that loads a scene removes the registry's source a frame after its click began: the
+// source's one-shots ring out on their own, and only its own clip ends with it.
 void MixerAudio::destroySource(AudioSourceId source) {
-    stop(source);
+    for (int i = 0; i < kChannels; ++i) {
+        if (channels_[i].owner != source) continue;
+        if (channels_[i].oneShot) {
+            channels_[i].owner = 0;
+        } else {
+            Mix_HaltChannel(i);
+            channels_[i] = Channel{};
+        }
+    }
     sourceChannel_.erase(source);
 }
 

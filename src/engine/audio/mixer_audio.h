@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/repeat_limiter.h"
 
 struct Mix_Chunk;
 
@@ -72,6 +73,7 @@ private:
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;
     float masterVolume_ = 1;
+    RepeatLimiter repeats_;
 };
 
 }  // namespace pb

@@ -1,0 +1,25 @@
+#include "game/ui/audio_controls_types.h"
+
+#include "engine/core/registry.h"
+#include "game/ui/buttonsounds.h"
+#include "game/ui/music_transition.h"
+#include "game/ui/mute_manager.h"
+#include "game/ui/sfx_manager.h"
+#include "game/ui/ui_sound.h"
+
+namespace pb {
+
+void registerAudioControlTypes(TypeRegistry& registry) {
+    registry.add<muteManager>("muteManager");
+    registry.add<musicTransition>("musicTransition");
+    registry.add<uiSound>("uiSound");
+    registry.add<pressSound>("pressSound");
+    registry.add<buttonsounds>("buttonsounds");
+    registry.add<sfxManager>("sfxManager");
+}
+
+void resetAudioControlStatics() {
+    musicTransition::resetStatics();
+}
+
+}  // namespace pb
