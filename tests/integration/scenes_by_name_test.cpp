@@ -87,8 +87,10 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     EXPECT_EQ(moved, shipped);
     // The main menu's play button and, in each of the three levels, the level-lost and level-won menus.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 7);
-    // The level select's back button and the showcase's back action.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 2);
+    // The back buttons of the level select and the gun shop, and the showcase's back action.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 3);
+    // The shop buttons of the main menu and the level select.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 2);
 }
 
 struct Press {

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"scene\": \"levelselect\"}", "main_menu", "object \"play\"", "\"levelselect\"",
                     "did you mean \"level_select\"?"},
         Misspelling{"BuildIndex", "scenes/main_menu.json", "{\"scene\": \"level_select\"}", "40", "main_menu",
-                    "object \"play\"", "build index 40", "lists 6 scenes (0 to 5)"},
+                    "object \"play\"", "build index 40", "lists 7 scenes (0 to 6)"},
         Misspelling{"Tag", "templates/enemies/butterfly.json", "\"tag\": \"Enemy\"", "\"tag\": \"Enemmy\"",
                     "level1", "object \"", "\"Enemmy\"", "did you mean \"Enemy\"?"},
         Misspelling{"Layer", "templates/level/power_pack.json", "\"layer\": \"Enemy\"",

@@ -1,6 +1,8 @@
 #include "game/player/weapon_lock.h"
 
+#include <utility>
 #include "engine/core/registry.h"
+
 #include "engine/ui/button.h"
 
 namespace pb {
@@ -10,9 +12,12 @@ void weaponLock::describe(TypeBuilder<weaponLock>& t) {
 }
 
 void weaponLock::Update() {
+    Button* selector = gameObject().GetComponent<Button>();
+    if (!selector) return;
     const GameObject* shown = lock.get();
-    if (Button* selector = gameObject().GetComponent<Button>())
-        selector->interactable = !shown || !shown->activeSelf();
+    const bool locked = shown && shown->activeSelf();
+    if (locked && !selector->key.empty()) key_ = std::exchange(selector->key, {});
+    if (!locked && !key_.empty()) selector->key = std::exchange(key_, {});
 }
 
 }  // namespace pb
