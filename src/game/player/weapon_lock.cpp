@@ -11,7 +11,15 @@ void weaponLock::describe(TypeBuilder<weaponLock>& t) {
     t.field("lock", &weaponLock::lock);
 }
 
+void weaponLock::Awake() {
+    follow();
+}
+
 void weaponLock::Update() {
+    follow();
+}
+
+void weaponLock::follow() {
     Button* selector = gameObject().GetComponent<Button>();
     if (!selector) return;
     const GameObject* shown = lock.get();

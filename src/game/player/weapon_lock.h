@@ -19,11 +19,15 @@ class weaponLock final : public Behaviour {
 public:
     Ref<GameObject> lock;
 
+    // From creation on, so that no key press of the level's first frame gets past a lock.
+    void Awake() override;
     void Update() override;
 
     static void describe(TypeBuilder<weaponLock>& t);
 
 private:
+    void follow();
+
     std::string key_;  // the selector's key, held here while the lock is shown
 };
 
