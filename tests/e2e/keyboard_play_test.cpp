@@ -13,6 +13,8 @@ namespace {
 class KeyboardPlayTest : public test::LevelSession {
 protected:
     void SetUp() override {
+        // The red gun is bought, so 3 picks it rather than opening the shop at its lock.
+        host.settings()->SetInt("firereferenceTXT", 2);
         startLevel(1);
         frames(2);
         player = world.FindWithTag("Player");
@@ -60,6 +62,14 @@ TEST_F(KeyboardPlayTest, MovingFiringPayingForSpecialsAndSwitchingWeapons) {
     frontend.input.pressKey("1");
     frames(1);
     EXPECT_TRUE(shown("Defaultgun")) << "1 goes back to the default gun";
+}
+
+TEST_F(KeyboardPlayTest, ALockedGunsKeyOpensTheShopInsteadOfPickingIt) {
+    EXPECT_EQ(world.Find("gunShopPanel"), nullptr);
+    press("4");
+    EXPECT_FALSE(shown("Gassygun")) << "the gassy cannon is not bought";
+    EXPECT_TRUE(shown("Defaultgun"));
+    EXPECT_TRUE(shown("gunShopPanel")) << "its lock took the key";
 }
 
 }  // namespace

@@ -10,38 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/headless_runs.h"
 #include "e2e/screenshot_image.h"
-#include "support/command_run.h"
 
 namespace {
 
 using pb::test::CommandResult;
-
-class ReplayTest : public testing::Test {
-protected:
-    void SetUp() override { dir = pb::test::freshScratchFolder("replay-"); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // A headless run with saved settings of its own, named `name`: its folder and its state dump.
-    CommandResult play(const std::string& name, const std::string& arguments) {
-        std::filesystem::path data = dir / name;
-        std::filesystem::create_directories(data);
-        std::string command = std::string(PB_EXECUTABLE) + " --headless --data-dir " + data.string() +
-                              " --dump-state " + (data / "state.json").string() + " " + arguments;
-        return pb::test::runCommand(command);
-    }
-    nlohmann::json dump(const std::string& name) const {
-        std::ifstream in(dir / name / "state.json");
-        return in ? nlohmann::json::parse(in) : nlohmann::json();
-    }
-    std::filesystem::path script(const std::string& name, const std::string& text) const {
-        std::filesystem::path file = dir / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    std::filesystem::path dir;
-};
+using ReplayTest = pb::test::HeadlessRuns;
 
 TEST_F(ReplayTest, ARecordingOfThePilotReplaysToTheSameStateEveryTime) {
     auto recording = dir / "pilot.jsonl";

@@ -1,7 +1,12 @@
 #include "game/economy/economy_types.h"
 
 #include "engine/core/registry.h"
+#include "game/economy/ammo_shop.h"
 #include "game/economy/button_info.h"
+#include "game/economy/button_info2.h"
+#include "game/economy/gunshop_manager.h"
+#include "game/economy/mega_button_info.h"
+#include "game/economy/mega_shop_manager.h"
 #include "game/economy/panel_toggle.h"
 #include "game/economy/shop_manager.h"
 
@@ -11,10 +16,16 @@ void registerEconomyTypes(TypeRegistry& registry) {
     registry.add<shopManager>("shopManager");
     registry.add<ButtonInfo>("ButtonInfo");
     registry.add<PanelToggle>("PanelToggle");
+    registry.add<gunshopManager>("gunshopManager");
+    registry.add<ButtonInfo2>("ButtonInfo2");
+    registry.add<ammoShop>("ammoShop");
+    registry.add<megaShopManager>("megaShopManager");
+    registry.add<megaButtonInfo>("megaButtonInfo");
 }
 
-// The coin balance, this folder's one static so far, is reset by resetGameStatics through
-// shopManager::resetStatics.
-void resetEconomyStatics() {}
+// The coin balance itself is reset by resetGameStatics through shopManager::resetStatics.
+void resetEconomyStatics() {
+    gunshopManager::resetStatics();
+}
 
 }  // namespace pb

@@ -3,10 +3,10 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
-#include "engine/ui/event_system.h"
 #include "game/allies/ally_spawner.h"
 #include "game/economy/button_info.h"
 #include "game/economy/coin_text.h"
+#include "game/economy/pressed_button.h"
 #include "game/economy/saved_coins.h"
 
 namespace pb {
@@ -101,30 +101,21 @@ void shopManager::fillTable() {
     for (size_t i = 0; i < kPrices.size(); ++i) aids[kPriceRow][i + 1] = kPrices[i];
 }
 
-// The button that ran the operation is the one the event system selected just before.
-std::optional<int> shopManager::pressedItem() const {
-    const GameObject* events = world().FindWithTag("Event");
-    const EventSystem* system = events ? events->GetComponent<EventSystem>() : nullptr;
-    const GameObject* pressed = system ? system->currentSelectedGameObject() : nullptr;
-    const ButtonInfo* info = pressed ? pressed->GetComponent<ButtonInfo>() : nullptr;
-    if (!info) return std::nullopt;
-    return info->ItemID;
+void shopManager::buy(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
+    const ButtonInfo* info = pressedButtonInfo<ButtonInfo>(world());
+    if (!info) return;
+    const std::optional<int> price = priceOf(info->ItemID);
+    if (!price) return;
+    if (buyAlly(AS.get(), ally, summon, static_cast<float>(*price)))
+        if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
 }
 
-void shopManager::buy(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
-    const std::optional<int> item = pressedItem();
-    if (!item) return;
-    const std::optional<int> price = priceOf(*item);
-    if (!price) return;
-    const float cost = static_cast<float>(*price);
-    if (coins < cost) return;
-    // Coins are only taken for an ally that will come: a summoner without its point or this kind's
-    // template would spawn nothing.
-    allySpawner* summoner = AS.get();
-    if (!summoner || !summoner->allyspawnPoint || !(summoner->*ally)) return;
-    coins -= cost;
-    if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
+bool buyAlly(allySpawner* summoner, Prefab allySpawner::*ally, void (allySpawner::*summon)(), float price) {
+    if (shopManager::coins < price) return false;
+    if (!summoner || !summoner->allyspawnPoint || !(summoner->*ally)) return false;
+    shopManager::coins -= price;
     (summoner->*summon)();
+    return true;
 }
 
 }  // namespace pb

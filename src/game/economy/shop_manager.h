@@ -58,8 +58,11 @@ private:
     SettingsStore* store() const;
     void loadCoins();
     void fillTable();
-    std::optional<int> pressedItem() const;
     void buy(Prefab allySpawner::*ally, void (allySpawner::*summon)());
 };
+
+// Summons one ally through `summoner` for `price` from the coin balance. Coins are only taken for an
+// ally that will come: a summoner without its point or this kind's template would spawn nothing.
+bool buyAlly(allySpawner* summoner, Prefab allySpawner::*ally, void (allySpawner::*summon)(), float price);
 
 }  // namespace pb

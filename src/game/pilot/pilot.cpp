@@ -14,6 +14,10 @@
 #include "engine/ui/image.h"
 #include "game/combat/hostile_tags.h"
 #include "game/economy/button_info.h"
+#include "game/economy/button_info2.h"
+#include "game/economy/mega_button_info.h"
+#include "game/economy/mega_shop_manager.h"
+#include "game/economy/shop_labels.h"
 #include "game/economy/shop_manager.h"
 #include "game/player/bar.h"
 
@@ -201,16 +205,30 @@ Vec2 Pilot::unstick(Vec2 me, Vec2 wanted) {
     return detour_;
 }
 
-void Pilot::switchWeapons(Vec2 me, InputState& input) {
+namespace {
+
+// A gun's selector answers its key only while the gun is owned: a locked selector hands its key to
+// the lock over it, which opens the shop instead.
+bool selectorAnswers(const World& world, std::string_view key) {
+    for (Button* b : world.FindObjectsOfType<Button>())
+        if (b->key == key && !b->gameObject().GetComponent<megaButtonInfo>()) return true;
+    return false;
+}
+
+}  // namespace
+
+void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
     int crowd = 0;
     for (const GameObject* o : threats_) crowd += distance(o->position(), me) < 1.6f;
-    if (crowd >= 3 && frame_ >= nextSwitch_) {
+    if (crowd >= 3 && frame_ >= nextSwitch_ && selectorAnswers(world, kChainsaw)) {
         input.pressKey(kChainsaw);
         nextSwitch_ = frame_ + 120;
         return;
     }
     if (frame_ < nextSwitch_) return;
-    weapon_ = (weapon_ + 1) % int(kRangedGuns.size());
+    // The next gun it owns; the default gun always is.
+    do weapon_ = (weapon_ + 1) % int(kRangedGuns.size());
+    while (weapon_ != 0 && !selectorAnswers(world, kRangedGuns[size_t(weapon_)]));
     input.pressKey(kRangedGuns[size_t(weapon_)]);
     nextSwitch_ = frame_ + kFramesPerWeapon;
 }
@@ -222,58 +240,93 @@ struct ShopOffer {
     int price = 0;
 };
 
+void consider(ShopOffer& best, const Button* button, std::optional<int> price) {
+    if (!button || button->key.empty() || !price || *price <= 0 || float(*price) > shopManager::coins) return;
+    if (*price > best.price) best = {button, *price};
+}
+
 // The dearest ally the coin label says it can pay for, among the shop's buttons, shown or not: a
 // player remembers the prices while the shop is closed.
-ShopOffer bestAffordable(const World& world) {
+ShopOffer bestAlly(const World& world) {
     ShopOffer best;
     for (Component* c : world.componentsOfType(typeIdOf<ButtonInfo>())) {
         auto* info = static_cast<ButtonInfo*>(c);
-        const Button* button = info->gameObject().GetComponent<Button>();
         GameObject* shopObject = info->ShopManager.get();
         const shopManager* shop = shopObject ? shopObject->GetComponent<shopManager>() : nullptr;
-        if (!button || button->key.empty() || !shop) continue;
-        std::optional<int> price = shop->priceOf(info->ItemID);
-        if (!price || *price <= 0 || float(*price) > shopManager::coins) continue;
-        if (*price > best.price) best = {button, *price};
+        if (shop) consider(best, info->gameObject().GetComponent<Button>(), shop->priceOf(info->ItemID));
     }
     return best;
 }
 
-bool anyShopButtonShown(const World& world) {
-    for (ButtonInfo* info : world.FindObjectsOfType<ButtonInfo>())
+// The dearest gun it can pay for among the in-level shop's gun buttons whose label does not
+// already say it is owned.
+ShopOffer bestGun(const World& world) {
+    ShopOffer best;
+    for (Component* c : world.componentsOfType(typeIdOf<megaButtonInfo>())) {
+        auto* info = static_cast<megaButtonInfo*>(c);
+        if (!info->gameObject().GetComponent<ButtonInfo2>()) continue;  // a lock, not a gun button
+        const Text* label = info->PriceTXT.get();
+        if (label && label->text == kOwnedText) continue;
+        GameObject* shopObject = info->ShopManager.get();
+        const megaShopManager* shop = shopObject ? shopObject->GetComponent<megaShopManager>() : nullptr;
+        if (shop) consider(best, info->gameObject().GetComponent<Button>(), shop->priceOf(info->ItemID));
+    }
+    return best;
+}
+
+template <class Info>
+bool anyShown(const World& world) {
+    for (Info* info : world.FindObjectsOfType<Info>())
         if (info->gameObject().activeInHierarchy()) return true;
     return false;
 }
 
-// The HUD button that opens and closes the ally shop: the one that shows the panel its buttons sit on.
-const Button* shopToggle(const World& world) {
-    GameObject* toggle = world.Find("alliesButton");
-    return toggle ? toggle->GetComponent<Button>() : nullptr;
+// Each shop the pilot uses: the HUD button that opens and closes its panel, what it would buy, and
+// whether its panel is open (any of its buttons shown).
+struct Shop {
+    const char* toggle;
+    ShopOffer (*best)(const World&);
+    bool (*open)(const World&);
+};
+constexpr std::array<Shop, 2> kShops{
+    {{"gunsButton", bestGun, anyShown<ButtonInfo2>}, {"alliesButton", bestAlly, anyShown<ButtonInfo>}}};
+
+const Button* shopToggle(const World& world, const Shop& shop) {
+    GameObject* toggle = world.Find(shop.toggle);
+    const Button* button = toggle ? toggle->GetComponent<Button>() : nullptr;
+    return button && !button->key.empty() ? button : nullptr;
 }
 
 }  // namespace
 
-// With coins for an ally and enemies to fight, it opens the shop, buys the dearest ally it can
-// pay for and closes the shop again, a step per frame as a player's taps would go.
-void Pilot::buyAllies(const World& world, InputState& input) {
-    const Button* toggle = shopToggle(world);
-    if (!toggle || toggle->key.empty()) return;
+// With coins for a gun it opens the gun shop and buys the dearest it can pay for: a gun is for good.
+// Otherwise, with coins for an ally and enemies to fight, it does the same in the ally shop. Each
+// step takes a frame, as a player's taps would: open, buy, close.
+void Pilot::shop(const World& world, InputState& input) {
     switch (shopping_) {
         case Shopping::Idle: {
-            if (frame_ < nextPurchase_ || threats_.empty() || !bestAffordable(world).button) return;
-            input.pressKey(toggle->key);
-            shopping_ = Shopping::Opening;
+            if (frame_ < nextPurchase_) return;
+            for (size_t i = 0; i < kShops.size(); ++i) {
+                const Button* toggle = shopToggle(world, kShops[i]);
+                bool wanted = kShops[i].best(world).button && (i == 0 || !threats_.empty());
+                if (!toggle || !wanted) continue;
+                input.pressKey(toggle->key);
+                shop_ = i;
+                shopping_ = Shopping::Opening;
+                return;
+            }
             return;
         }
         case Shopping::Opening: {
-            ShopOffer offer = bestAffordable(world);
+            ShopOffer offer = kShops[shop_].best(world);
             if (offer.button && offer.button->gameObject().activeInHierarchy())
                 input.pressKey(offer.button->key);
             shopping_ = Shopping::Closing;
             return;
         }
         case Shopping::Closing:
-            if (anyShopButtonShown(world)) input.pressKey(toggle->key);
+            if (const Button* toggle = shopToggle(world, kShops[shop_]); toggle && kShops[shop_].open(world))
+                input.pressKey(toggle->key);
             shopping_ = Shopping::Idle;
             nextPurchase_ = frame_ + kFramesBetweenPurchases;
             return;
@@ -326,8 +379,8 @@ void Pilot::drive(const World& world, InputState& input) {
     input.setGamepadAxis(PadAxis::LeftX, wanted.x);
     input.setGamepadAxis(PadAxis::LeftY, wanted.y);
 
-    switchWeapons(me, input);
-    buyAllies(world, input);
+    switchWeapons(world, me, input);
+    shop(world, input);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange;
     if (!lined) return;

@@ -37,8 +37,8 @@ private:
     Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
     Vec2 avoidThreats(const World& world, Vec2 me) const;
     Vec2 unstick(Vec2 me, Vec2 wanted);
-    void switchWeapons(Vec2 me, InputState& input);
-    void buyAllies(const World& world, InputState& input);
+    void switchWeapons(const World& world, Vec2 me, InputState& input);
+    void shop(const World& world, InputState& input);
 
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
@@ -53,6 +53,7 @@ private:
     uint64_t nextSwitch_ = 0;
     enum class Shopping : uint8_t { Idle, Opening, Closing };
     Shopping shopping_ = Shopping::Idle;
+    size_t shop_ = 0;  // the shop it is buying in
     uint64_t nextPurchase_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "game/player/replenish.h"
 #include "game/player/speed_weapon.h"
 #include "game/player/two_shot_guns.h"
+#include "game/player/weapon_lock.h"
 #include "game/player/weapon_switching.h"
 
 namespace pb {
@@ -24,6 +25,7 @@ void registerPlayerTypes(TypeRegistry& registry) {
     registry.add<speedWeapon>("speedWeapon");
     registry.add<manaBar>("manaBar");
     registry.add<weaponSwitching>("weaponSwitching");
+    registry.add<weaponLock>("weaponLock");
     registry.add<redgunControl>("redgunControl");
     registry.add<clowngun>("clowngun");
     registry.add<myHammer>("myHammer");

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "game/economy/gun_ownership.h"
+
+namespace pb {
+
+template <class T>
+class TypeBuilder;
+
+// The ammo shop: the seven guns again, each operation naming its gun and charging that gun's price
+// field. No labels and no per-button components; ownership shows through the transparent buttons.
+class ammoShop : public Behaviour, public GunLockFields {
+public:
+    float purpleGunprice = 4500;
+    float gassyCannonprice = 1500;
+    float fireGunprice = 2500;
+    float bubbleGunprice = 3500;
+    float chainSawprice = 6500;
+    float speedGunprice = 5500;
+    float whiteGunprice = 7500;
+
+    void Start() override;
+    void Update() override;
+    void Reset();
+
+    void purplegun();
+    void gassycannon();
+    void firegun();
+    void bubblegun();
+    void chainsaw();
+    void speedgun();
+    void whitegun();
+
+    static void describe(TypeBuilder<ammoShop>& t);
+
+private:
+    void buy(ShopGun gun, float price);
+};
+
+}  // namespace pb

@@ -1,0 +1,100 @@
+#include "game/economy/gunshop_manager.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/platform/settings_store.h"
+#include "game/economy/button_info2.h"
+#include "game/economy/coin_text.h"
+#include "game/economy/pressed_button.h"
+#include "game/economy/shop_labels.h"
+#include "game/economy/shop_manager.h"
+
+namespace pb {
+
+float gunshopManager::coins1 = 0;
+
+void gunshopManager::resetStatics() {
+    coins1 = 0;
+}
+
+void gunshopManager::describe(TypeBuilder<gunshopManager>& t) {
+    t.field("coinsTXT", &gunshopManager::coinsTXT);
+    describeGunLocks<gunshopManager>(t);
+    t.operation("Reset", &gunshopManager::Reset)
+        .operation("purplegun", &gunshopManager::purplegun)
+        .operation("gassycannon", &gunshopManager::gassycannon)
+        .operation("firegun", &gunshopManager::firegun)
+        .operation("bubblegun", &gunshopManager::bubblegun)
+        .operation("chainsaw", &gunshopManager::chainsaw)
+        .operation("speedgun", &gunshopManager::speedgun)
+        .operation("whitegun", &gunshopManager::whitegun);
+}
+
+void gunshopManager::Start() {
+    for (int n = 1; n <= kShopGunCount; ++n) {
+        guns[kItemRow][n] = n;
+        guns[kPriceRow][n] = shopGunInfo(shopGunsByPrice()[size_t(n - 1)]).price;
+    }
+    loadOwnership(world().service<SettingsStore>());
+    showCoins();
+}
+
+// The label follows the balance every frame, so coins paid while the shop is open show at once.
+void gunshopManager::Update() {
+    showCoins();
+    applyLocks();
+}
+
+void gunshopManager::Reset() {
+    eraseSavedProgress(world().service<SettingsStore>());
+}
+
+void gunshopManager::purplegun() {
+    buy(ShopGun::purple);
+}
+void gunshopManager::gassycannon() {
+    buy(ShopGun::gassy);
+}
+void gunshopManager::firegun() {
+    buy(ShopGun::fire);
+}
+void gunshopManager::bubblegun() {
+    buy(ShopGun::bubbles);
+}
+void gunshopManager::chainsaw() {
+    buy(ShopGun::chainsaw);
+}
+void gunshopManager::speedgun() {
+    buy(ShopGun::speed);
+}
+void gunshopManager::whitegun() {
+    buy(ShopGun::white);
+}
+
+std::optional<int> gunshopManager::priceOf(int itemId) const {
+    if (itemId < 0 || itemId >= kTableSize) return std::nullopt;
+    return guns[kPriceRow][itemId];
+}
+
+std::optional<std::string> gunshopManager::priceLabel(int itemId) {
+    const std::optional<int> price = priceOf(itemId);
+    if (!price) return std::nullopt;
+    std::optional<ShopGun> gun;
+    if (itemId >= 1 && itemId <= kShopGunCount) gun = shopGunsByPrice()[size_t(itemId - 1)];
+    return itemLabel(*price, gun, *this);
+}
+
+void gunshopManager::buy(ShopGun gun) {
+    const ButtonInfo2* info = pressedButtonInfo<ButtonInfo2>(world());
+    if (!info) return;
+    const std::optional<int> price = priceOf(info->ItemID2);
+    if (!price) return;
+    if (buyShopGun(*this, gun, static_cast<float>(*price), world().service<SettingsStore>())) showCoins();
+}
+
+void gunshopManager::showCoins() {
+    coins1 = shopManager::coins;
+    if (Text* label = coinsTXT.get()) label->setText(coinText(coins1));
+}
+
+}  // namespace pb

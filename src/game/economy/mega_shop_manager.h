@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "game/economy/gun_ownership.h"
+
+namespace pb {
+
+class allySpawner;
+template <class T>
+class TypeBuilder;
+
+// The in-level shop: the nine allies and the seven guns in one panel, at the ally and gun shops'
+// prices. It spends the one coin balance, like the other shops; `coins` only mirrors it, so coins
+// paid while the shop is open can be spent at once and none of them is written over.
+// Ally buttons carry a ButtonInfo, gun buttons a ButtonInfo2, each naming a column of `item`.
+class megaShopManager : public Behaviour, public GunLockFields {
+public:
+    static constexpr int kTableSize = 18;
+    static constexpr int kItemRow = 1;
+    static constexpr int kPriceRow = 2;
+    static constexpr int kFirstGunItem = 10;
+
+    // Filled on the first frame: row 1 numbers the items, row 2 prices allies 1 to 9 and guns 10 to 16.
+    std::array<std::array<int, kTableSize>, kTableSize> item{};
+    float coins = 0;
+    Ref<Text> coinsTXT;
+    Ref<allySpawner> AS;
+
+    void Start() override;
+    void Update() override;
+
+    void Buyimp();
+    void Buyspiny();
+    void Buyspeed();
+    void Buygassy();
+    void Buywizard();
+    void Buycclown();
+    void Buybclown();
+    void Buyroller();
+    void Buywizardfollow();
+    void purplegun();
+    void gassycannon();
+    void firegun();
+    void bubblegun();
+    void chainsaw();
+    void speedgun();
+    void whitegun();
+
+    std::optional<int> priceOf(int itemId) const;
+    // A button's label for an item: its price, or "Owned" for a gun already owned.
+    std::optional<std::string> priceLabel(int itemId);
+
+    static void describe(TypeBuilder<megaShopManager>& t);
+
+private:
+    void showCoins();
+    void buyAllyItem(Prefab allySpawner::*ally, void (allySpawner::*summon)());
+    void buyGun(ShopGun gun);
+};
+
+}  // namespace pb
