@@ -44,4 +44,20 @@ TEST_F(GunLockTest, ALockedGunIsBoughtThroughItsLockAndStaysOwnedAfterARestart) 
     EXPECT_EQ(dump("player")["coins"], 100);
 }
 
+// The shop opens at the gun whose lock was tapped: Return buys that gun and no other.
+TEST_F(GunLockTest, ALockOpensTheShopAtItsGun) {
+    auto buy = script("buy.jsonl", R"({"scene": "level1", "seed": 3}
+{"frame": 5, "tap": "select_gassygun"}
+{"frame": 10, "press": "Return", "up": 11}
+{"frame": 20, "end": true}
+)");
+    CommandResult bought = play("player", "--set coins=1600 --input " + buy.string());
+    ASSERT_EQ(bought.exitCode, 0) << bought.output;
+    nlohmann::json state = dump("player");
+    EXPECT_EQ(state["settings"]["gassyreferenceTXT"], 2);
+    EXPECT_EQ(state["coins"], 100);
+    for (const char* other : {"firereferenceTXT", "bubblesreferenceTXT", "purplereferenceTXT"})
+        EXPECT_NE(state["settings"].value(other, 0), 2) << other;
+}
+
 }  // namespace

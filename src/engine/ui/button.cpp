@@ -8,6 +8,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 
 namespace pb {
 
@@ -21,7 +22,8 @@ void Button::describe(TypeBuilder<Button>& t) {
         .field("round", &Button::round)
         .field("cornerRadius", &Button::cornerRadius)
         .field("minimumTouchSize", &Button::minimumTouchSize)
-        .operation("Press", &Button::Press);
+        .operation("Press", &Button::Press)
+        .operation("Focus", &Button::Focus);
 }
 
 Button::ListenerId Button::addListener(std::function<void()> listener) {
@@ -123,6 +125,10 @@ void Button::draw(const UiDrawContext& ctx, const ScreenRect& rect, Image* face)
     }
     ctx.renderer.drawScreenPanel(rect, radius, ctx.tint(faceColor()), ui_style::kBorderWidth * ctx.scale,
                                  ctx.tint(ui_style::kPanelBorder));
+}
+
+void Button::Focus() {
+    if (UiSystem* ui = world().service<UiSystem>()) ui->focus(*this);
 }
 
 }  // namespace pb

@@ -50,6 +50,9 @@ public:
     bool Click();
     // The same press for a bound call: a panel's back action pressing its menu button, say.
     void Press() { Click(); }
+    // Makes this the button that Return clicks and Tab walks on from, as a menu that opens at one of
+    // its items does (a locked gun opening the shop at that gun).
+    void Focus();
     // One held frame: runs onHold when the button is active and interactable.
     void Hold();
     bool pressesOnDown() const { return !onHold.empty(); }

@@ -87,6 +87,11 @@ UiSystem::Target UiSystem::hitTest(Vec2 position) {
     return {};
 }
 
+void UiSystem::focus(Button& button) {
+    focused_.reset(&button);
+    select(&button.gameObject());
+}
+
 void UiSystem::select(GameObject* object) {
     if (auto* events = world_.FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(object);
 }

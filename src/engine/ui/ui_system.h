@@ -43,6 +43,8 @@ public:
     void setSafeAreaInsets(Insets pixels) { device_ = pixels; }
     // Where an object was laid out by the last update, or null when it is not on an active canvas.
     const UiNode* nodeOf(const GameObject& object) const;
+    // Gives `button` the keyboard focus and selects it, as Tab arriving at it would.
+    void focus(Button& button);
 
 private:
     struct Capture {
