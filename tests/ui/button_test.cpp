@@ -199,6 +199,23 @@ TEST_F(ButtonTest, TabWalksTheSelectionAndReturnPressesIt) {
     EXPECT_EQ(probe->total, 0);
 }
 
+TEST_F(ButtonTest, TabPassesOverAButtonThatAnotherCovers) {
+    Button& lock = ui.button("lock", {400, 400});
+    int lockClicks = 0;
+    lock.addListener([&] { ++lockClicks; });
+    ui.frame();
+
+    ui.input.pressKey("Tab");
+    ui.frame();
+    EXPECT_EQ(ui.events->currentSelectedGameObject(), &lock.gameObject());
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(lockClicks, 1);
+    EXPECT_EQ(probe->total, 0);
+}
+
 TEST_F(ButtonTest, TheTopmostWidgetTakesTheTouch) {
     Button& over = ui.button("over", {400, 400});
     int overClicks = 0;

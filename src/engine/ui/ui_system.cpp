@@ -133,9 +133,14 @@ void UiSystem::pointerEnded(const Pointer& p, Capture& capture) {
 }
 
 void UiSystem::moveFocus(int step) {
+    // Only what a finger could press: a button under another (a weapon selector under its lock) or
+    // under a panel's backdrop is out of reach of the keys too.
     std::vector<Button*> buttons;
     for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>(); b && b->interactable) buttons.push_back(b);
+        if (auto* b = n.object->GetComponent<Button>(); b && b->interactable) {
+            const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
+            if (hitTest(centre) == Target{b, nullptr}) buttons.push_back(b);
+        }
     if (buttons.empty()) return;
     auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
     int count = int(buttons.size());
