@@ -85,4 +85,17 @@ TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
     EXPECT_GT(image->count(0, 130, 1280, 700, hostileRed), 300) << "enemies for them to fight";
 }
 
+TEST_F(LevelScreenshotTest, TheWonLevelShowsItsCardWithTheFiguresAndTheWayOn) {
+    ASSERT_NO_FATAL_FAILURE(play(2400, "--seed 1"));
+    ASSERT_EQ(state["tags"]["powerPacks"].get<int>(), 0) << "the pilot has not won by the pictured frame";
+    const pb::test::ScreenshotImage& shot = *image;
+    auto gold = [](Rgb c) { return c.r > 220 && c.g > 190 && c.b > 110 && c.b < 170; };
+    auto nextGreen = [](Rgb c) { return c.g > 190 && c.r < 100 && c.b > 80 && c.b < 130; };
+    auto menuTeal = [](Rgb c) { return c.b > 180 && c.g > 160 && c.r < 70; };
+    EXPECT_GT(shot.count(440, 200, 840, 260, gold), 1500) << "the title";
+    EXPECT_GT(shot.count(500, 345, 780, 380, gold), 300) << "the coins earned";
+    EXPECT_GT(shot.count(750, 435, 903, 500, nextGreen), 5000) << "the Next level button, right of Restart";
+    EXPECT_GT(shot.count(377, 435, 530, 500, menuTeal), 5000) << "the Menu button";
+}
+
 }  // namespace

@@ -89,8 +89,9 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     // In each of the three levels, the level-lost and level-won menus.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 6);
     // The back buttons of the level select and the gun shop, the showcase's back action, the story's
-    // back button and the instructions' back, skip (one a page) and done buttons.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 9);
+    // back button, the instructions' back, skip (one a page) and done buttons, and the closing scene's
+    // menu button.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 10);
     // The shop buttons of the main menu and the level select.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 2);
 }

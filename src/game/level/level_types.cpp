@@ -6,6 +6,7 @@
 #include "game/level/instructions.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
+#include "game/level/level_won_screen.h"
 #include "game/level/levelloader.h"
 #include "game/level/monster_spawners.h"
 #include "game/level/quit.h"
@@ -25,6 +26,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<EnemySpawner>("EnemySpawner");
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
+    registry.add<levelWonScreen>("levelWonScreen");
     registry.add<levelloader>("levelloader");
     registry.add<restartButton>("restartButton");
     registry.add<Quit>("Quit");

@@ -1,0 +1,64 @@
+#include "game/level/level_won_screen.h"
+
+#include <cmath>
+
+#include "engine/core/number_text.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "game/economy/coin_text.h"
+#include "game/economy/shop_manager.h"
+#include "game/level/level_order.h"
+
+namespace pb {
+
+void levelWonScreen::describe(TypeBuilder<levelWonScreen>& t) {
+    t.field("panel", &levelWonScreen::panel)
+        .field("timeTXT", &levelWonScreen::timeTXT)
+        .field("coinsTXT", &levelWonScreen::coinsTXT)
+        .field("nextLabel", &levelWonScreen::nextLabel)
+        .field("loader", &levelWonScreen::loader)
+        .field("closingScene", &levelWonScreen::closingScene, NameKind::Scene)
+        .operation("Next", &levelWonScreen::Next);
+}
+
+std::string levelWonScreen::clockText(double seconds) {
+    const long whole = std::lround(std::floor(std::max(seconds, 0.0)));
+    const long secs = whole % 60;
+    return std::to_string(whole / 60) + (secs < 10 ? ":0" : ":") + std::to_string(secs);
+}
+
+void levelWonScreen::Start() {
+    startedAt_ = world().time().time;
+    lastCoins_ = shopManager::coins;
+    if (Text* label = nextLabel.get()) label->setText(nextScene() == closingScene ? "Finish" : "Next level");
+}
+
+void levelWonScreen::Update() {
+    GameObject* won = panel.get();
+    if (!won) return;
+    // The figures stop at the win, the coins of the killing blow included: the panel stays up while
+    // the world carries on behind it.
+    if (!won_) {
+        elapsed_ = world().time().time - startedAt_;
+        if (shopManager::coins > lastCoins_) earned_ += shopManager::coins - lastCoins_;
+        lastCoins_ = shopManager::coins;
+        won_ = won->activeSelf();
+        if (!won_) return;
+    }
+    if (Text* text = timeTXT.get()) text->setText("Time  " + clockText(elapsed_));
+    if (Text* text = coinsTXT.get()) text->setText("Coins earned  " + coinText(earned_));
+}
+
+int levelWonScreen::nextScene() const {
+    const SceneManager* scenes = world().service<SceneManager>();
+    if (!scenes) return closingScene;
+    const int next = nextLevelIndex(scenes->buildList().scenes(), scenes->buildIndex());
+    return next < 0 ? closingScene : next;
+}
+
+void levelWonScreen::Next() {
+    if (levelloader* load = loader.get()) load->loadlevel(nextScene());
+}
+
+}  // namespace pb

@@ -1,0 +1,74 @@
+// The level-won panel leads on: its Next button loads the following level, and after the last level
+// it leads to the closing scene and from there to the main menu. Levels are cleared at a stroke;
+// the fight itself is the pilot's test.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "support/level_session.h"
+
+namespace pb {
+namespace {
+
+class LevelWonLeadsOn : public test::LevelSession {
+protected:
+    bool reach(const std::string& scene) {
+        for (int i = 0; i < 3600 && host.scenes().activeScene() != scene; ++i) frames(1);
+        return host.scenes().activeScene() == scene;
+    }
+    void clearLevel() {
+        for (const char* tag : {"Enemy", "Clown", "bigImp", "powerPacks"})
+            for (GameObject* o : world.FindGameObjectsWithTag(tag)) world.Destroy(o);
+    }
+    // A label on the won panel, by the names of the objects down to it.
+    std::string text(std::initializer_list<const char*> path) {
+        GameObject* o = world.Find("levelWonPanel");
+        for (const char* name : path) o = o ? o->FindChild(name) : nullptr;
+        return o && o->GetComponent<Text>() ? o->GetComponent<Text>()->text : "<missing>";
+    }
+    bool wonShown() {
+        GameObject* panel = world.Find("levelWonPanel");
+        return panel && panel->activeSelf();
+    }
+};
+
+TEST_F(LevelWonLeadsOn, TheWonPanelShowsTheLevelsTimeAndCoinsAndNextLoadsTheFollowingLevel) {
+    startLevel(1, 40);
+    frames(120);
+    shopManager::coins += 12.5f;  // a kill
+    frames(1);
+    shopManager::coins -= 30;  // an ally bought: spending is not taken off what came in
+    frames(59);
+    EXPECT_FALSE(wonShown());
+    clearLevel();
+    frames(2);
+    ASSERT_TRUE(wonShown());
+    EXPECT_EQ(text({"levelWonPanelCard", "wonTimeText"}), "Time  0:03");
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCoinsText"}), "Coins earned  $12.5");
+    EXPECT_EQ(text({"levelWonPanelCard", "wonNextButton", "Label"}), "Next level");
+    frames(120);
+    EXPECT_EQ(text({"levelWonPanelCard", "wonTimeText"}), "Time  0:03") << "the clock stops at the win";
+
+    press("N");
+    ASSERT_TRUE(reach("level2"));
+}
+
+TEST_F(LevelWonLeadsOn, WinningTheLastLevelLeadsToTheClosingSceneAndOnToTheMainMenu) {
+    startLevel(host.scenes().buildList().indexOf("level3"));
+    frames(2);
+    clearLevel();
+    frames(2);
+    ASSERT_TRUE(wonShown());
+    EXPECT_EQ(text({"levelWonPanelCard", "wonNextButton", "Label"}), "Finish");
+
+    press("N");
+    ASSERT_TRUE(reach("campaign_complete"));
+    frames(2);
+    press("M");
+    ASSERT_TRUE(reach("main_menu"));
+}
+
+}  // namespace
+}  // namespace pb
