@@ -46,9 +46,11 @@ Renderer& WindowLoop::renderer() {
     return *renderer_;
 }
 
-void WindowLoop::setBackground(bool background, GameHost& host) {
+void WindowLoop::setBackground(bool background, Frontend& frontend) {
     if (background == background_) return;
     background_ = background;
+    GameHost& host = frontend.host;
+    if (background) frontend.focusLost();
     if (background) pausedBeforeBackground_ = host.audio().paused();
     host.audio().setPaused(background || pausedBeforeBackground_);
     if (background) host.saveSettings();
@@ -65,14 +67,14 @@ bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
         case SDL_QUIT:
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            setBackground(true, frontend.host);
+            setBackground(true, frontend);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            setBackground(false, frontend.host);
+            setBackground(false, frontend);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(true, frontend.host);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false, frontend.host);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setBackground(true, frontend);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setBackground(false, frontend);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateDisplay(frontend);
             break;
         default:

@@ -11,7 +11,6 @@ union SDL_Event;
 namespace pb {
 
 class Audio;
-class GameHost;
 class Renderer;
 class SdlRenderer;
 struct Frontend;
@@ -38,7 +37,7 @@ private:
     WindowLoop() = default;
     // False once the player (or the platform) asked to quit.
     bool handle(const SDL_Event& event, Frontend& frontend);
-    void setBackground(bool background, GameHost& host);
+    void setBackground(bool background, Frontend& frontend);
     void updateDisplay(Frontend& frontend);
 
     SDL_Window* window_ = nullptr;

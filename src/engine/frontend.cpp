@@ -50,4 +50,8 @@ void Frontend::frame(float realDeltaTime) {
     input.beginFrame();
 }
 
+void Frontend::focusLost() {
+    loseFocus(host.world());
+}
+
 }  // namespace pb

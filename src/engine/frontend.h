@@ -45,6 +45,8 @@ struct Frontend {
 
     // One frame of the game, with the input of the window's events (or a test's presses) gathered.
     void frame(float realDeltaTime);
+    // The window lost focus or the app went to the background: a running level pauses.
+    void focusLost();
 
     Renderer& renderer() { return *renderer_; }
 

@@ -1,4 +1,5 @@
-// The back action closes the panel opened last, one per press, and asks the scene only when none is open.
+// The back action closes the panel opened last, one per press, and asks the scene only when none is
+// open; losing focus asks the scene for its own answer, and likewise only when no panel is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,8 +17,11 @@ public:
     std::vector<std::string> calls;
     void Resume() { calls.push_back("Resume"); }
     void Pause() { calls.push_back("Pause"); }
+    void Freeze() { calls.push_back("Freeze"); }
     static void describe(TypeBuilder<BackTarget>& t) {
-        t.operation("Resume", &BackTarget::Resume).operation("Pause", &BackTarget::Pause);
+        t.operation("Resume", &BackTarget::Resume)
+            .operation("Pause", &BackTarget::Pause)
+            .operation("Freeze", &BackTarget::Freeze);
     }
 };
 
@@ -26,7 +30,8 @@ protected:
     void SetUp() override {
         TypeRegistry::instance().add<BackTarget>("TestBackTarget");
         target = &world.CreateObject("target").AddComponent<BackTarget>();
-        world.CreateObject("scene").AddComponent<SceneBack>().onBack.push_back(call("Pause"));
+        scene = &world.CreateObject("scene").AddComponent<SceneBack>();
+        scene->onBack.push_back(call("Pause"));
     }
     Binding call(const char* operation) {
         const OperationInfo* op = TypeRegistry::instance().find("TestBackTarget")->findOperation(operation);
@@ -41,6 +46,7 @@ protected:
 
     World world;
     BackTarget* target = nullptr;
+    SceneBack* scene = nullptr;
 };
 
 TEST_F(PanelStackTest, EachBackClosesOnlyThePanelOpenedLastThenAsksTheScene) {
@@ -93,9 +99,26 @@ TEST_F(PanelStackTest, APanelUnderAHiddenParentIsNotOpen) {
     EXPECT_TRUE(shown(shop));
 }
 
+TEST_F(PanelStackTest, LosingFocusRunsTheScenesOwnBindingOnlyWithNoPanelOpen) {
+    loseFocus(world);
+    EXPECT_TRUE(target->calls.empty()) << "a scene that binds nothing (a menu) is left as it is";
+
+    scene->onFocusLost.push_back(call("Freeze"));
+    Panel& shop = panel("shop");
+    shop.Open();
+    loseFocus(world);
+    EXPECT_TRUE(target->calls.empty()) << "an open panel stays as the player left it";
+    EXPECT_TRUE(shown(shop));
+
+    shop.Close();
+    loseFocus(world);
+    EXPECT_EQ(target->calls, std::vector<std::string>{"Freeze"}) << "not the back action's Pause";
+}
+
 TEST(PanelStack, ASceneWithNeitherPanelsNorABackBindingIgnoresTheBackAction) {
     World world;
     EXPECT_FALSE(goBack(world));
+    loseFocus(world);
 }
 
 }  // namespace

@@ -35,18 +35,26 @@ void Panel::Close() {
 }
 
 void SceneBack::describe(TypeBuilder<SceneBack>& t) {
-    t.field("onBack", &SceneBack::onBack).operation("Back", &SceneBack::Back);
+    t.field("onBack", &SceneBack::onBack)
+        .field("onFocusLost", &SceneBack::onFocusLost)
+        .operation("Back", &SceneBack::Back);
 }
 
 void SceneBack::Back() {
     invokeAll(onBack);
 }
 
-bool goBack(World& world) {
+namespace {
+Panel* topPanel(World& world) {
     Panel* top = nullptr;
     for (Panel* panel : world.FindObjectsOfType<Panel>())
         if (!top || panel->openedAt() > top->openedAt()) top = panel;
-    if (top) {
+    return top;
+}
+}  // namespace
+
+bool goBack(World& world) {
+    if (Panel* top = topPanel(world)) {
         top->Close();
         return true;
     }
@@ -55,6 +63,11 @@ bool goBack(World& world) {
         return true;
     }
     return false;
+}
+
+void loseFocus(World& world) {
+    if (topPanel(world)) return;
+    if (SceneBack* scene = world.FindObjectOfType<SceneBack>()) invokeAll(scene->onFocusLost);
 }
 
 }  // namespace pb

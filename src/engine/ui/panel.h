@@ -31,10 +31,12 @@ private:
 };
 
 // What the back action does in a scene when no panel is open: a level pauses, a menu goes to its
-// parent, the main menu asks whether to quit.
+// parent, the main menu asks whether to quit. `onFocusLost` is what the scene does when the player
+// turns away (a level pauses; a menu, with nothing running, does nothing).
 class SceneBack final : public Behaviour {
 public:
     std::vector<Binding> onBack;
+    std::vector<Binding> onFocusLost;
 
     void Back();
 
@@ -44,5 +46,9 @@ public:
 // The back action (Escape, Android back, the gamepad's B): closes the top open panel, or with none
 // open asks the scene. False when the scene has neither.
 bool goBack(World& world);
+
+// The window lost focus or the app went to the background: with no panel open the scene runs its
+// `onFocusLost`. An open panel is left alone, so a player who turned away from a shop comes back to it.
+void loseFocus(World& world);
 
 }  // namespace pb
