@@ -183,6 +183,14 @@ public:
             std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); },
             NameKind::None);
     }
+    // An operation given as a function of the component: how a template base that many classes
+    // share registers its operations on each of them without converting member pointers across
+    // base classes.
+    TypeBuilder& operation(std::string name, void (*fn)(T&)) {
+        return add(
+            std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { fn(static_cast<T&>(c)); },
+            NameKind::None);
+    }
     TypeBuilder& operation(std::string name, void (T::*fn)(int), NameKind names = NameKind::None) {
         return add(
             std::move(name), ArgKind::Int,

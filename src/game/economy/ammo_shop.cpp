@@ -1,5 +1,7 @@
 #include "game/economy/ammo_shop.h"
 
+#include <array>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
@@ -14,15 +16,8 @@ void ammoShop::describe(TypeBuilder<ammoShop>& t) {
         .field("chainSawprice", &ammoShop::chainSawprice)
         .field("speedGunprice", &ammoShop::speedGunprice)
         .field("whiteGunprice", &ammoShop::whiteGunprice);
-    describeGunLocks<ammoShop>(t);
-    t.operation("Reset", &ammoShop::Reset)
-        .operation("purplegun", &ammoShop::purplegun)
-        .operation("gassycannon", &ammoShop::gassycannon)
-        .operation("firegun", &ammoShop::firegun)
-        .operation("bubblegun", &ammoShop::bubblegun)
-        .operation("chainsaw", &ammoShop::chainsaw)
-        .operation("speedgun", &ammoShop::speedgun)
-        .operation("whitegun", &ammoShop::whitegun);
+    t.operation("Reset", &ammoShop::Reset);
+    describeGunPurchases(t);
 }
 
 void ammoShop::Start() {
@@ -37,30 +32,13 @@ void ammoShop::Reset() {
     eraseSavedProgress(world().service<SettingsStore>());
 }
 
-void ammoShop::purplegun() {
-    buy(ShopGun::purple, purpleGunprice);
-}
-void ammoShop::gassycannon() {
-    buy(ShopGun::gassy, gassyCannonprice);
-}
-void ammoShop::firegun() {
-    buy(ShopGun::fire, fireGunprice);
-}
-void ammoShop::bubblegun() {
-    buy(ShopGun::bubbles, bubbleGunprice);
-}
-void ammoShop::chainsaw() {
-    buy(ShopGun::chainsaw, chainSawprice);
-}
-void ammoShop::speedgun() {
-    buy(ShopGun::speed, speedGunprice);
-}
-void ammoShop::whitegun() {
-    buy(ShopGun::white, whiteGunprice);
-}
-
-void ammoShop::buy(ShopGun gun, float price) {
-    buyShopGun(*this, gun, price, world().service<SettingsStore>());
+void ammoShop::buyGun(ShopGun gun) {
+    // Each gun's price field, in the order of ShopGun.
+    static constexpr std::array<float ammoShop::*, kShopGunCount> kPrices{
+        &ammoShop::gassyCannonprice, &ammoShop::purpleGunprice, &ammoShop::fireGunprice,
+        &ammoShop::bubbleGunprice,   &ammoShop::chainSawprice,  &ammoShop::speedGunprice,
+        &ammoShop::whiteGunprice};
+    buyShopGun(*this, gun, this->*kPrices[size_t(gun)], world().service<SettingsStore>());
 }
 
 }  // namespace pb

@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "game/economy/gun_ownership.h"
+#include "game/economy/shop_purchases.h"
 
 namespace pb {
 
@@ -12,7 +12,7 @@ class TypeBuilder;
 
 // The ammo shop: the seven guns again, each operation naming its gun and charging that gun's price
 // field. No labels and no per-button components; ownership shows through the transparent buttons.
-class ammoShop : public Behaviour, public GunLockFields {
+class ammoShop : public Behaviour, public GunPurchases<ammoShop> {
 public:
     float purpleGunprice = 4500;
     float gassyCannonprice = 1500;
@@ -26,18 +26,12 @@ public:
     void Update() override;
     void Reset();
 
-    void purplegun();
-    void gassycannon();
-    void firegun();
-    void bubblegun();
-    void chainsaw();
-    void speedgun();
-    void whitegun();
-
     static void describe(TypeBuilder<ammoShop>& t);
 
 private:
-    void buy(ShopGun gun, float price);
+    friend class GunPurchases<ammoShop>;
+    // Charges the gun's own price field.
+    void buyGun(ShopGun gun);
 };
 
 }  // namespace pb

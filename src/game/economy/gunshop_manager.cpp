@@ -19,15 +19,8 @@ void gunshopManager::resetStatics() {
 
 void gunshopManager::describe(TypeBuilder<gunshopManager>& t) {
     t.field("coinsTXT", &gunshopManager::coinsTXT);
-    describeGunLocks<gunshopManager>(t);
-    t.operation("Reset", &gunshopManager::Reset)
-        .operation("purplegun", &gunshopManager::purplegun)
-        .operation("gassycannon", &gunshopManager::gassycannon)
-        .operation("firegun", &gunshopManager::firegun)
-        .operation("bubblegun", &gunshopManager::bubblegun)
-        .operation("chainsaw", &gunshopManager::chainsaw)
-        .operation("speedgun", &gunshopManager::speedgun)
-        .operation("whitegun", &gunshopManager::whitegun);
+    t.operation("Reset", &gunshopManager::Reset);
+    describeGunPurchases(t);
 }
 
 void gunshopManager::Start() {
@@ -49,28 +42,6 @@ void gunshopManager::Reset() {
     eraseSavedProgress(world().service<SettingsStore>());
 }
 
-void gunshopManager::purplegun() {
-    buy(ShopGun::purple);
-}
-void gunshopManager::gassycannon() {
-    buy(ShopGun::gassy);
-}
-void gunshopManager::firegun() {
-    buy(ShopGun::fire);
-}
-void gunshopManager::bubblegun() {
-    buy(ShopGun::bubbles);
-}
-void gunshopManager::chainsaw() {
-    buy(ShopGun::chainsaw);
-}
-void gunshopManager::speedgun() {
-    buy(ShopGun::speed);
-}
-void gunshopManager::whitegun() {
-    buy(ShopGun::white);
-}
-
 std::optional<int> gunshopManager::priceOf(int itemId) const {
     if (itemId < 0 || itemId >= kTableSize) return std::nullopt;
     return guns[kPriceRow][itemId];
@@ -84,7 +55,7 @@ std::optional<std::string> gunshopManager::priceLabel(int itemId) {
     return itemLabel(*price, gun, *this);
 }
 
-void gunshopManager::buy(ShopGun gun) {
+void gunshopManager::buyGun(ShopGun gun) {
     const ButtonInfo2* info = pressedButtonInfo<ButtonInfo2>(world());
     if (!info) return;
     const std::optional<int> price = priceOf(info->ItemID2);

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/economy/gun_ownership.h"
+#include "game/economy/shop_purchases.h"
 
 namespace pb {
 
@@ -18,7 +18,7 @@ class TypeBuilder;
 // The gun shop: sells for good the seven guns that coins buy. Each gun button carries a ButtonInfo2
 // naming the item (and so the price); the operation bound to it names the gun. A bought gun's key
 // holds 2 and its transparent button (the lock over it) is hidden from then on.
-class gunshopManager : public Behaviour, public GunLockFields {
+class gunshopManager : public Behaviour, public GunPurchases<gunshopManager> {
 public:
     static constexpr int kTableSize = 8;
     static constexpr int kItemRow = 1;
@@ -34,14 +34,6 @@ public:
     void Update() override;
     void Reset();
 
-    void purplegun();
-    void gassycannon();
-    void firegun();
-    void bubblegun();
-    void chainsaw();
-    void speedgun();
-    void whitegun();
-
     // The price row's cell for an item ID, or none for an ID outside the table.
     std::optional<int> priceOf(int itemId) const;
     // What a gun button's price label shows: the price, or "Owned" once that item's gun is owned.
@@ -51,7 +43,8 @@ public:
     static void describe(TypeBuilder<gunshopManager>& t);
 
 private:
-    void buy(ShopGun gun);
+    friend class GunPurchases<gunshopManager>;
+    void buyGun(ShopGun gun);
     void showCoins();
 };
 

@@ -25,23 +25,8 @@ void megaShopManager::describe(TypeBuilder<megaShopManager>& t) {
     t.field("coins", &megaShopManager::coins)
         .field("coinsTXT", &megaShopManager::coinsTXT)
         .field("AS", &megaShopManager::AS);
-    describeGunLocks<megaShopManager>(t);
-    t.operation("Buyimp", &megaShopManager::Buyimp)
-        .operation("Buyspiny", &megaShopManager::Buyspiny)
-        .operation("Buyspeed", &megaShopManager::Buyspeed)
-        .operation("Buygassy", &megaShopManager::Buygassy)
-        .operation("Buywizard", &megaShopManager::Buywizard)
-        .operation("Buycclown", &megaShopManager::Buycclown)
-        .operation("Buybclown", &megaShopManager::Buybclown)
-        .operation("Buyroller", &megaShopManager::Buyroller)
-        .operation("Buywizardfollow", &megaShopManager::Buywizardfollow)
-        .operation("purplegun", &megaShopManager::purplegun)
-        .operation("gassycannon", &megaShopManager::gassycannon)
-        .operation("firegun", &megaShopManager::firegun)
-        .operation("bubblegun", &megaShopManager::bubblegun)
-        .operation("chainsaw", &megaShopManager::chainsaw)
-        .operation("speedgun", &megaShopManager::speedgun)
-        .operation("whitegun", &megaShopManager::whitegun);
+    describeGunPurchases(t);
+    describeAllyPurchases(t);
 }
 
 void megaShopManager::Start() {
@@ -56,55 +41,6 @@ void megaShopManager::Start() {
 void megaShopManager::Update() {
     showCoins();
     applyLocks();
-}
-
-void megaShopManager::Buyimp() {
-    buyAllyItem(&allySpawner::imp, &allySpawner::Imp);
-}
-void megaShopManager::Buyspiny() {
-    buyAllyItem(&allySpawner::spiny, &allySpawner::Spiny);
-}
-void megaShopManager::Buyspeed() {
-    buyAllyItem(&allySpawner::speed, &allySpawner::Speed);
-}
-void megaShopManager::Buygassy() {
-    buyAllyItem(&allySpawner::gassy, &allySpawner::Gassy);
-}
-void megaShopManager::Buywizard() {
-    buyAllyItem(&allySpawner::wizard, &allySpawner::Wizard);
-}
-void megaShopManager::Buycclown() {
-    buyAllyItem(&allySpawner::Cclown, &allySpawner::cclown);
-}
-void megaShopManager::Buybclown() {
-    buyAllyItem(&allySpawner::Bclown, &allySpawner::bclown);
-}
-void megaShopManager::Buyroller() {
-    buyAllyItem(&allySpawner::roller, &allySpawner::Roller);
-}
-void megaShopManager::Buywizardfollow() {
-    buyAllyItem(&allySpawner::Followwizard, &allySpawner::followwizard);
-}
-void megaShopManager::purplegun() {
-    buyGun(ShopGun::purple);
-}
-void megaShopManager::gassycannon() {
-    buyGun(ShopGun::gassy);
-}
-void megaShopManager::firegun() {
-    buyGun(ShopGun::fire);
-}
-void megaShopManager::bubblegun() {
-    buyGun(ShopGun::bubbles);
-}
-void megaShopManager::chainsaw() {
-    buyGun(ShopGun::chainsaw);
-}
-void megaShopManager::speedgun() {
-    buyGun(ShopGun::speed);
-}
-void megaShopManager::whitegun() {
-    buyGun(ShopGun::white);
 }
 
 std::optional<int> megaShopManager::priceOf(int itemId) const {
@@ -126,7 +62,7 @@ void megaShopManager::showCoins() {
     if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
 }
 
-void megaShopManager::buyAllyItem(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
+void megaShopManager::buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
     const ButtonInfo* info = pressedButtonInfo<ButtonInfo>(world());
     if (!info) return;
     const std::optional<int> price = priceOf(info->ItemID);

@@ -9,7 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "game/economy/gun_ownership.h"
+#include "game/economy/shop_purchases.h"
 
 namespace pb {
 
@@ -21,7 +21,9 @@ class TypeBuilder;
 // prices. It spends the one coin balance, like the other shops; `coins` only mirrors it, so coins
 // paid while the shop is open can be spent at once and none of them is written over.
 // Ally buttons carry a ButtonInfo, gun buttons a ButtonInfo2, each naming a column of `item`.
-class megaShopManager : public Behaviour, public GunLockFields {
+class megaShopManager : public Behaviour,
+                        public AllyPurchases<megaShopManager>,
+                        public GunPurchases<megaShopManager> {
 public:
     static constexpr int kTableSize = 18;
     static constexpr int kItemRow = 1;
@@ -37,23 +39,6 @@ public:
     void Start() override;
     void Update() override;
 
-    void Buyimp();
-    void Buyspiny();
-    void Buyspeed();
-    void Buygassy();
-    void Buywizard();
-    void Buycclown();
-    void Buybclown();
-    void Buyroller();
-    void Buywizardfollow();
-    void purplegun();
-    void gassycannon();
-    void firegun();
-    void bubblegun();
-    void chainsaw();
-    void speedgun();
-    void whitegun();
-
     std::optional<int> priceOf(int itemId) const;
     // A button's label for an item: its price, or "Owned" for a gun already owned.
     std::optional<std::string> priceLabel(int itemId);
@@ -61,8 +46,10 @@ public:
     static void describe(TypeBuilder<megaShopManager>& t);
 
 private:
+    friend class AllyPurchases<megaShopManager>;
+    friend class GunPurchases<megaShopManager>;
     void showCoins();
-    void buyAllyItem(Prefab allySpawner::*ally, void (allySpawner::*summon)());
+    void buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*summon)());
     void buyGun(ShopGun gun);
 };
 

@@ -27,16 +27,8 @@ void shopManager::resetStatics() {
 void shopManager::describe(TypeBuilder<shopManager>& t) {
     t.field("coinsTXT", &shopManager::coinsTXT)
         .field("AS", &shopManager::AS)
-        .operation("Reset", &shopManager::Reset)
-        .operation("Buyimp", &shopManager::Buyimp)
-        .operation("Buyspiny", &shopManager::Buyspiny)
-        .operation("Buyspeed", &shopManager::Buyspeed)
-        .operation("Buygassy", &shopManager::Buygassy)
-        .operation("Buywizard", &shopManager::Buywizard)
-        .operation("Buycclown", &shopManager::Buycclown)
-        .operation("Buybclown", &shopManager::Buybclown)
-        .operation("Buyroller", &shopManager::Buyroller)
-        .operation("Buywizardfollow", &shopManager::Buywizardfollow);
+        .operation("Reset", &shopManager::Reset);
+    describeAllyPurchases(t);
 }
 
 void shopManager::Start() {
@@ -51,34 +43,6 @@ void shopManager::Update() {
 
 void shopManager::Reset() {
     if (SettingsStore* s = store()) s->DeleteAll();
-}
-
-void shopManager::Buyimp() {
-    buy(&allySpawner::imp, &allySpawner::Imp);
-}
-void shopManager::Buyspiny() {
-    buy(&allySpawner::spiny, &allySpawner::Spiny);
-}
-void shopManager::Buyspeed() {
-    buy(&allySpawner::speed, &allySpawner::Speed);
-}
-void shopManager::Buygassy() {
-    buy(&allySpawner::gassy, &allySpawner::Gassy);
-}
-void shopManager::Buywizard() {
-    buy(&allySpawner::wizard, &allySpawner::Wizard);
-}
-void shopManager::Buycclown() {
-    buy(&allySpawner::Cclown, &allySpawner::cclown);
-}
-void shopManager::Buybclown() {
-    buy(&allySpawner::Bclown, &allySpawner::bclown);
-}
-void shopManager::Buyroller() {
-    buy(&allySpawner::roller, &allySpawner::Roller);
-}
-void shopManager::Buywizardfollow() {
-    buy(&allySpawner::Followwizard, &allySpawner::followwizard);
 }
 
 std::optional<int> shopManager::priceOf(int itemId) const {
@@ -101,7 +65,7 @@ void shopManager::fillTable() {
     for (size_t i = 0; i < kPrices.size(); ++i) aids[kPriceRow][i + 1] = kPrices[i];
 }
 
-void shopManager::buy(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
+void shopManager::buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {
     const ButtonInfo* info = pressedButtonInfo<ButtonInfo>(world());
     if (!info) return;
     const std::optional<int> price = priceOf(info->ItemID);

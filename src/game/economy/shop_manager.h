@@ -7,6 +7,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/economy/shop_purchases.h"
 
 namespace pb {
 
@@ -21,7 +22,7 @@ class TypeBuilder;
 //
 // Each buy operation is bound to one shop button. The operation decides which ally comes; the
 // pressed button (the event system's selected object) decides the price, through its ButtonInfo.
-class shopManager : public Behaviour {
+class shopManager : public Behaviour, public AllyPurchases<shopManager> {
 public:
     static constexpr int kTableSize = 11;
     static constexpr int kItemRow = 1;
@@ -38,16 +39,6 @@ public:
     // Erases every saved key, not only the coins; the balance in memory stays.
     void Reset();
 
-    void Buyimp();
-    void Buyspiny();
-    void Buyspeed();
-    void Buygassy();
-    void Buywizard();
-    void Buycclown();
-    void Buybclown();
-    void Buyroller();
-    void Buywizardfollow();
-
     // The price row's cell for an item ID, or none for an ID outside the table.
     std::optional<int> priceOf(int itemId) const;
 
@@ -55,10 +46,11 @@ public:
     static void describe(TypeBuilder<shopManager>& t);
 
 private:
+    friend class AllyPurchases<shopManager>;
     SettingsStore* store() const;
     void loadCoins();
     void fillTable();
-    void buy(Prefab allySpawner::*ally, void (allySpawner::*summon)());
+    void buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*summon)());
 };
 
 // Summons one ally through `summoner` for `price` from the coin balance. Coins are only taken for an
