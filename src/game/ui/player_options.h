@@ -1,0 +1,26 @@
+#pragma once
+
+// The saved keys of the player's options, beside the keys the game has always kept. The settings
+// screen writes them; the systems they tune (mixer, camera shake, hit feedback, the on-screen
+// controls) read them, each with the default below when the key is missing or out of range.
+namespace pb::player_options {
+
+inline constexpr const char* kMusicVolumeKey = "optMusicVolume";            // float 0..1
+inline constexpr const char* kEffectsVolumeKey = "optEffectsVolume";        // float 0..1
+inline constexpr const char* kScreenShakeKey = "optScreenShake";            // int 1 on, 0 off
+inline constexpr const char* kReduceFlashesKey = "optReduceFlashes";        // int 1 on, 0 off
+inline constexpr const char* kFloatingJoystickKey = "optFloatingJoystick";  // int 1 floating, 0 fixed
+inline constexpr const char* kLeftHandedKey = "optLeftHanded";              // int 1 mirrored layout
+inline constexpr const char* kButtonScaleKey = "optButtonScale";            // float 0.75..1.5
+
+inline constexpr float kDefaultMusicVolume = 0.7f;
+inline constexpr float kDefaultEffectsVolume = 1.0f;
+inline constexpr int kDefaultScreenShake = 1;
+inline constexpr int kDefaultReduceFlashes = 0;
+inline constexpr int kDefaultFloatingJoystick = 0;
+inline constexpr int kDefaultLeftHanded = 0;
+inline constexpr float kDefaultButtonScale = 1.0f;
+inline constexpr float kMinButtonScale = 0.75f;
+inline constexpr float kMaxButtonScale = 1.5f;
+
+}  // namespace pb::player_options
