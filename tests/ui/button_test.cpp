@@ -216,6 +216,28 @@ TEST_F(ButtonTest, TabPassesOverAButtonThatAnotherCovers) {
     EXPECT_EQ(probe->total, 0);
 }
 
+TEST_F(ButtonTest, AKeyPressesOnlyAButtonAFingerCouldReach) {
+    buy->key = "R";
+    // A panel's full-screen backdrop with its own button of the same key.
+    GameObject& backdrop = ui.widget("backdrop", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    backdrop.AddComponent<Image>();
+    Button& onTop = ui.button("onTop", {1500, 800}, {200, 100}, &backdrop);
+    onTop.key = "R";
+    int onTopClicks = 0;
+    onTop.addListener([&] { ++onTopClicks; });
+    ui.frame();
+    ui.input.pressKey("R");
+    ui.frame();
+    EXPECT_EQ(onTopClicks, 1);
+    EXPECT_EQ(probe->total, 0) << "the button under the backdrop keeps still";
+
+    backdrop.SetActive(false);
+    ui.frame();
+    ui.input.pressKey("R");
+    ui.frame();
+    EXPECT_EQ(probe->total, 4) << "uncovered, it takes its key again";
+}
+
 TEST_F(ButtonTest, TheTopmostWidgetTakesTheTouch) {
     Button& over = ui.button("over", {400, 400});
     int overClicks = 0;
