@@ -199,6 +199,32 @@ TEST_F(ButtonTest, TabWalksTheSelectionAndReturnPressesIt) {
     EXPECT_EQ(probe->total, 0);
 }
 
+TEST_F(ButtonTest, ReturnPressesTheFocusedButtonRatherThanTheOneWhoseKeyItIs) {
+    buy->key = "Return";
+    Button& second = ui.button("second", {800, 400});
+    int secondClicks = 0;
+    second.addListener([&] { ++secondClicks; });
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(probe->total, 4) << "with nothing focused, Return is the button's own key";
+
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(probe->total, 4) << "the focused button alone takes it";
+
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(probe->total, 8) << "focused, the Return button is pressed once, not twice";
+}
+
 TEST_F(ButtonTest, TabPassesOverAButtonThatAnotherCovers) {
     Button& lock = ui.button("lock", {400, 400});
     int lockClicks = 0;

@@ -159,13 +159,19 @@ void UiSystem::moveFocus(int step) {
 }
 
 void UiSystem::keys() {
-    for (Button* b : reachableButtons()) {
+    const NavigationKeys& nav = navigationKeys();
+    // Return belongs to the button Tab walked to while it is on screen: a menu whose Play answers
+    // Return must not start a level as well when the player tabbed to Settings.
+    const std::vector<Button*> reachable = reachableButtons();
+    const bool focusTakesReturn =
+        std::find(reachable.begin(), reachable.end(), focused_.get()) != reachable.end();
+    for (Button* b : reachable) {
         int key = b->keyCode(), pad = b->padButtonCode();
+        if (focusTakesReturn && (key == nav.enter || key == nav.keypadEnter)) key = -1;
         bool pressed =
             (key >= 0 && input_.keyPressed(key)) || (pad >= 0 && input_.padPressed(PadButton(pad)));
         if (pressed) click(*b);
     }
-    const NavigationKeys& nav = navigationKeys();
     if (input_.keyPressed(nav.tab)) {
         if (dirty_) layout();
         moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);
