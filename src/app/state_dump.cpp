@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/game_host.h"
+#include "engine/ui/panel.h"
 #include "game/economy/shop_manager.h"
 
 namespace pb {
@@ -59,6 +60,10 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
     d["components"] = std::move(live);
     d["created"] = std::move(created);
     d["player"] = playerHealth(world);
+    auto panels = nlohmann::ordered_json::array();
+    for (const Panel* panel : openPanels(world)) panels.push_back(panel->gameObject().name());
+    d["openPanels"] = std::move(panels);
+    d["quitRequested"] = host.application().quitRequested();
     d["log"] = Log::tail(50);
     d["stateHash"] = hashText(gameStateHash(host));
     if (!hashes.empty()) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/headless_audio.h"
@@ -101,6 +102,19 @@ TEST_F(MixerAudioTest, LoopingSourcePlaysUntilStoppedAndRestartsOnItsOwnChannel)
     audio_->stop(music);
     EXPECT_FALSE(audio_->isPlaying(music));
     EXPECT_EQ(mixer_->playingChannels(), 0);
+}
+
+TEST_F(MixerAudioTest, AGroupsVolumeTurnsItsOwnChannelsAlreadySounding) {
+    AudioSourceId music = audio_->createSource();
+    audio_->setSourceGroup(music, AudioGroup::Music);
+    audio_->play(music, clip("music"), true, 1);
+    audio_->playOneShot(audio_->createSource(), clip("explosion"), 1);
+    ASSERT_EQ(mixer_->playingChannels(), 2);
+    audio_->setGroupVolume(AudioGroup::Music, 0.5f);
+    audio_->setMasterVolume(0.5f);
+    // The first play took channel 0, the one-shot channel 1.
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 2);
 }
 
 TEST_F(MixerAudioTest, OneShotsOverlapAndEndByThemselves) {

@@ -64,9 +64,8 @@ TEST_F(BackActionTest, TheAllyShopClosesBeforeTheLevelPauses) {
     EXPECT_TRUE(shown("pausePanel"));
 
     press("B");
-    back();
-    EXPECT_FALSE(shown("allyShopPanel")) << "the shop opened over the pause closes first";
-    EXPECT_TRUE(shown("pausePanel"));
+    EXPECT_FALSE(shown("allyShopPanel"))
+        << "the pause covers the HUD: its keys are out of reach as its buttons are";
 }
 
 TEST_F(BackActionTest, LeavingAPausedLevelDoesNotStartTheNextSceneFrozen) {

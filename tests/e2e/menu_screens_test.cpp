@@ -27,7 +27,7 @@ protected:
     bool shown(const char* name) const { return world.Find(name) != nullptr; }
 };
 
-TEST_F(MenuScreensTest, AFreshInstallationIsToldTheStoryOnceThenPlayGoesToTheLevels) {
+TEST_F(MenuScreensTest, AFreshInstallationIsToldTheStoryOnceThenPlayGoesToTheFirstLevel) {
     startLevel(indexOf("main_menu"));
     frames(2);
     pressAndLoad("Return");
@@ -40,15 +40,18 @@ TEST_F(MenuScreensTest, AFreshInstallationIsToldTheStoryOnceThenPlayGoesToTheLev
     ASSERT_EQ(current(), indexOf("main_menu")) << "back leaves the story for the main menu";
     EXPECT_EQ(host.settings()->GetInt(FirstStory::kStorySeenKey), 1);
     pressAndLoad("Return");
-    EXPECT_EQ(current(), indexOf("level_select")) << "once seen, Play goes straight to the levels";
+    EXPECT_EQ(current(), indexOf("level1")) << "once seen, Play goes straight to the first level";
 }
 
-TEST_F(MenuScreensTest, APlayerWithALevelWonGoesStraightToTheLevels) {
-    startLevel(indexOf("main_menu"));
-    host.settings()->SetInt(kLevelsUnlockedKey, 2);
-    frames(2);
-    pressAndLoad("Return");
-    EXPECT_EQ(current(), indexOf("level_select"));
+TEST_F(MenuScreensTest, APlayerWithLevelsWonCarriesOnAtTheFurthestOne) {
+    for (int unlocked : {2, 3, 4}) {
+        SCOPED_TRACE(unlocked);
+        startLevel(indexOf("main_menu"));
+        host.settings()->SetInt(kLevelsUnlockedKey, unlocked);
+        frames(2);
+        pressAndLoad("Return");
+        EXPECT_EQ(current(), indexOf(unlocked == 2 ? "level2" : "level3"));
+    }
 }
 
 TEST_F(MenuScreensTest, TheStoryFromTheMenuCanBeReadToTheEndAndPlayed) {

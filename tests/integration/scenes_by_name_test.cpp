@@ -86,12 +86,12 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     const auto shipped = sceneTargets(PB_SOURCE_DIR "/content");
     const auto moved = sceneTargets(contentWithIntro());
     EXPECT_EQ(moved, shipped);
-    // In each of the three levels, the level-lost, level-won and pause menus.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 9);
+    // In each of the three levels, the level-lost, level-won and pause menus, and the main menu's Levels.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 10);
     // The back buttons of the level select and the gun shop, the showcase's back action, the story's
-    // back button, the instructions' back, skip (one a page) and done buttons, and the closing scene's
-    // menu button.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 10);
+    // back button, the instructions' back, skip (one a page) and done buttons, the closing scene's
+    // menu button, the settings screen's back action and panel, and the credits' back button.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 13);
     // The shop buttons of the main menu and the level select.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 2);
 }
@@ -154,8 +154,10 @@ TEST_P(MenuButtonWithIntro, GoesWhereItWent) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMenuButton, MenuButtonWithIntro,
-    testing::Values(Press{"main_menu", "Return", "level_select"}, Press{"main_menu", "S", "showcase"},
+    testing::Values(Press{"main_menu", "Return", "level3"}, Press{"main_menu", "L", "level_select"},
                     Press{"main_menu", "T", "story"}, Press{"main_menu", "I", "instructions"},
+                    Press{"main_menu", "O", "settings"}, Press{"main_menu", "C", "credits"},
+                    Press{"main_menu", "G", "gun_shop"}, Press{"credits", "B", "main_menu"},
                     Press{"story", "P", "level1"}, Press{"story", "B", "main_menu"},
                     Press{"level_select", "1", "level1"}, Press{"level_select", "2", "level2"},
                     Press{"level_select", "3", "level3"}, Press{"level_select", "B", "main_menu"}),

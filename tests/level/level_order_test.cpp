@@ -1,5 +1,5 @@
-// Where the level-won panel leads: the next level is found in build order past the menus, and the
-// clock reads in minutes and seconds.
+// Where the level-won panel and the main menu's Play lead: levels are found in build order past the
+// menus, and the clock reads in minutes and seconds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +24,18 @@ TEST(LevelOrder, TheNextLevelIsTheFollowingLevelSceneInBuildOrder) {
     };
     for (Case c : {Case{1, 2}, Case{2, 4}, Case{0, 1}, Case{4, -1}, Case{5, -1}, Case{9, -1}, Case{-1, 1}})
         EXPECT_EQ(nextLevelIndex(order, c.from), c.next) << "from " << c.from;
+}
+
+TEST(LevelOrder, PlayCarriesOnAtTheFurthestUnlockedLevel) {
+    const std::vector<std::string> order{"main_menu", "level1", "level2", "level_select", "level3", "story"};
+    struct Case {
+        int unlocked, level;
+    };
+    // "levelsUnlocked" counts the levels open, as the level select shows them; past the last it
+    // still means the last.
+    for (Case c : {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{4, 4}, Case{99, 4}, Case{0, 1}, Case{-7, 1}})
+        EXPECT_EQ(furthestUnlockedLevelIndex(order, c.unlocked), c.level) << "unlocked " << c.unlocked;
+    EXPECT_EQ(furthestUnlockedLevelIndex({"main_menu", "story"}, 3), -1) << "a build without levels";
 }
 
 TEST(LevelWonClock, ReadsMinutesAndTwoDigitSeconds) {

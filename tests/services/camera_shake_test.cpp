@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/settings_store.h"
+#include "game/ui/player_options.h"
 #include "support/game_world.h"
 
 namespace pb {
@@ -51,6 +53,22 @@ TEST_F(CameraShakeTest, PauseFreezesTheShake) {
     game.world.time().timeScale = 1;
     game.frames(7);
     EXPECT_EQ(game.amplitude(), 0);
+}
+
+TEST_F(CameraShakeTest, APlayerWhoTurnedShakeOffGetsNoneAndARunningShakeStops) {
+    SettingsStore store(testing::TempDir());
+    game.world.provide<SettingsStore>(&store);
+    shake().ShakeCamera(3, 1);
+    store.SetInt(player_options::kScreenShakeKey, 0);
+    game.frame();
+    EXPECT_EQ(game.amplitude(), 0) << "switched off mid-shake";
+    shake().ShakeCamera(5, 0);
+    game.frames(3);
+    EXPECT_EQ(game.amplitude(), 0);
+    store.SetInt(player_options::kScreenShakeKey, 1);
+    shake().ShakeCamera(2, 1);
+    EXPECT_EQ(game.amplitude(), 2);
+    game.world.provide<SettingsStore>(nullptr);
 }
 
 TEST_F(CameraShakeTest, TheLastCameraCreatedIsTheInstanceAndNoCameraMeansNoShake) {

@@ -77,7 +77,7 @@ inline std::vector<float> mixdown(const HeadlessAudio& audio, const std::filesys
         const size_t first = size_t(play.time * rate);
         const size_t last = std::min(mix.size(), size_t(end * rate));
         const double step = double(clip.sampleRate) / rate;
-        const float gain = std::clamp(play.volume, 0.0f, 1.0f) * audio.masterVolume();
+        const float gain = std::clamp(play.volume, 0.0f, 1.0f) * audio.masterVolume() * play.groupVolume;
         for (size_t i = first; i < last; ++i) {
             size_t at = size_t(double(i - first) * step);
             if (at >= clip.samples.size()) {

@@ -90,6 +90,28 @@ TEST_F(MuteTest, MutingSavesTheKeySilencesEverythingAndTheNextStartIsMuted) {
     EXPECT_EQ(restarted.game.audio.countOf("proceed"), 1u) << "unmuting is heard";
 }
 
+TEST_F(MuteTest, TwoSwitchesInOneSceneShowTheSameState) {
+    GameRun run(folder);
+    // The settings screen's switch beside the corner one.
+    GameObject& other = run.game.world.CreateObject("settingsMute");
+    GameObject& otherMute = run.game.world.CreateObject("otherMute");
+    GameObject& otherUnmute = run.game.world.CreateObject("otherUnmute");
+    auto& second = other.AddComponent<muteManager>();
+    second.muteButton.reset(&otherMute);
+    second.unmuteButton.reset(&otherUnmute);
+    run.game.frame();
+
+    second.MutePressed();
+    run.game.frame();
+    EXPECT_TRUE(run.showsUnmute()) << "the corner switch follows the other";
+    run.mute->MutePressed();
+    run.game.frame();
+    EXPECT_EQ(run.store.GetInt("MUTED"), 0) << "one press of the corner switch unmutes";
+    EXPECT_FALSE(run.game.audio.paused());
+    EXPECT_TRUE(otherMute.activeSelf());
+    EXPECT_FALSE(otherUnmute.activeSelf());
+}
+
 TEST_F(MuteTest, OnlyOneMeansMuted) {
     for (int saved : {0, 2, -1}) {
         SettingsStore store(folder);

@@ -199,6 +199,32 @@ TEST_F(ButtonTest, TabWalksTheSelectionAndReturnPressesIt) {
     EXPECT_EQ(probe->total, 0);
 }
 
+TEST_F(ButtonTest, ReturnPressesTheFocusedButtonRatherThanTheOneWhoseKeyItIs) {
+    buy->key = "Return";
+    Button& second = ui.button("second", {800, 400});
+    int secondClicks = 0;
+    second.addListener([&] { ++secondClicks; });
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(probe->total, 4) << "with nothing focused, Return is the button's own key";
+
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(secondClicks, 1);
+    EXPECT_EQ(probe->total, 4) << "the focused button alone takes it";
+
+    ui.input.pressKey("Tab");
+    ui.frame();
+    ui.input.pressKey("Return");
+    ui.frame();
+    EXPECT_EQ(probe->total, 8) << "focused, the Return button is pressed once, not twice";
+}
+
 TEST_F(ButtonTest, TabPassesOverAButtonThatAnotherCovers) {
     Button& lock = ui.button("lock", {400, 400});
     int lockClicks = 0;
@@ -214,6 +240,28 @@ TEST_F(ButtonTest, TabPassesOverAButtonThatAnotherCovers) {
     ui.frame();
     EXPECT_EQ(lockClicks, 1);
     EXPECT_EQ(probe->total, 0);
+}
+
+TEST_F(ButtonTest, AKeyPressesOnlyAButtonAFingerCouldReach) {
+    buy->key = "R";
+    // A panel's full-screen backdrop with its own button of the same key.
+    GameObject& backdrop = ui.widget("backdrop", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    backdrop.AddComponent<Image>();
+    Button& onTop = ui.button("onTop", {1500, 800}, {200, 100}, &backdrop);
+    onTop.key = "R";
+    int onTopClicks = 0;
+    onTop.addListener([&] { ++onTopClicks; });
+    ui.frame();
+    ui.input.pressKey("R");
+    ui.frame();
+    EXPECT_EQ(onTopClicks, 1);
+    EXPECT_EQ(probe->total, 0) << "the button under the backdrop keeps still";
+
+    backdrop.SetActive(false);
+    ui.frame();
+    ui.input.pressKey("R");
+    ui.frame();
+    EXPECT_EQ(probe->total, 4) << "uncovered, it takes its key again";
 }
 
 TEST_F(ButtonTest, TheTopmostWidgetTakesTheTouch) {

@@ -14,6 +14,10 @@ struct AudioClip {
 
 using AudioSourceId = uint32_t;
 
+// The two mixes a player sets apart: the music under the game, and everything else.
+enum class AudioGroup : uint8_t { Effects, Music };
+inline constexpr int kAudioGroupCount = 2;
+
 // The sound backend the game plays through. A one-shot overlaps whatever its source is playing; a
 // source's play restarts its own clip; a global pause silences and freezes everything. One-shots
 // asked for during the pause are dropped, not held: they would all burst out together at its end.
@@ -37,6 +41,11 @@ public:
     // The master volume in [0, 1]; 0 is the mute switch.
     virtual void setMasterVolume(float volume) = 0;
     virtual float masterVolume() const = 0;
+    // A source plays in the effects group until it is put in another. A group's volume in [0, 1]
+    // scales every play of its sources, those already sounding included.
+    virtual void setSourceGroup(AudioSourceId source, AudioGroup group) = 0;
+    virtual void setGroupVolume(AudioGroup group, float volume) = 0;
+    virtual float groupVolume(AudioGroup group) const = 0;
 };
 
 }  // namespace pb

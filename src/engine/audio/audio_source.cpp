@@ -10,6 +10,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
+        .field("music", &AudioSource::music)
         .operation("Play", &AudioSource::Play)
         .operation("Stop", &AudioSource::Stop);
 }
@@ -20,7 +21,10 @@ Audio* AudioSource::audio() const {
 
 AudioSourceId AudioSource::ensureSource() {
     if (source_ == 0)
-        if (Audio* a = audio()) source_ = a->createSource();
+        if (Audio* a = audio()) {
+            source_ = a->createSource();
+            if (music) a->setSourceGroup(source_, AudioGroup::Music);
+        }
     return source_;
 }
 

@@ -17,6 +17,7 @@ public:
     bool playOnAwake = false;
     bool loop = false;
     float volume = 1;
+    bool music = false;  // plays in the music group rather than with the effects
 
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
     void Play();

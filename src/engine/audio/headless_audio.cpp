@@ -29,7 +29,10 @@ const AudioClip* HeadlessAudio::loadClip(std::string_view name) {
 
 void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop, float volume,
                            bool heard) {
-    plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot, loop, volume, heard});
+    auto group = groups_.find(source);
+    const AudioGroup in = group == groups_.end() ? AudioGroup::Effects : group->second;
+    plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot, loop, volume, heard, in,
+                          groupVolume(in)});
     if (!heard) return;
     double end = loop ? std::numeric_limits<double>::infinity() : now() + clip.length;
     double& current = endsAt_[source];
@@ -43,6 +46,10 @@ void HeadlessAudio::playOneShot(AudioSourceId source, const AudioClip& clip, flo
 
 void HeadlessAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) {
     record(source, clip, false, loop, volume, true);
+}
+
+void HeadlessAudio::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
 }
 
 bool HeadlessAudio::isPlaying(AudioSourceId source) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@ public:
         bool loop;
         float volume;  // the play's own, before the master volume
         bool heard;    // false for a one-shot the repeat limit folded into a copy already sounding
+        AudioGroup group;
+        float groupVolume;  // the group's volume when it started
     };
 
     // `clock` gives the game time stamped on each play; null reads as 0.
@@ -34,7 +37,10 @@ public:
 
     const AudioClip* loadClip(std::string_view name) override;
     AudioSourceId createSource() override { return ++lastSource_; }
-    void destroySource(AudioSourceId source) override { endsAt_.erase(source); }
+    void destroySource(AudioSourceId source) override {
+        endsAt_.erase(source);
+        groups_.erase(source);
+    }
     void playOneShot(AudioSourceId source, const AudioClip& clip, float volume) override;
     void play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) override;
     void stop(AudioSourceId source) override { endsAt_.erase(source); }
@@ -43,6 +49,9 @@ public:
     bool paused() const override { return paused_; }
     void setMasterVolume(float volume) override { masterVolume_ = volume; }
     float masterVolume() const override { return masterVolume_; }
+    void setSourceGroup(AudioSourceId source, AudioGroup group) override { groups_[source] = group; }
+    void setGroupVolume(AudioGroup group, float volume) override;
+    float groupVolume(AudioGroup group) const override { return groupVolumes_[size_t(group)]; }
 
     const std::vector<Play>& plays() const { return plays_; }
     std::vector<std::string> clipsPlayed() const;
@@ -59,6 +68,8 @@ private:
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::set<std::string, std::less<>> missing_;
     std::map<AudioSourceId, double> endsAt_;  // latest end of anything playing on a source
+    std::map<AudioSourceId, AudioGroup> groups_;
+    std::array<float, kAudioGroupCount> groupVolumes_{1, 1};
     std::vector<Play> plays_;
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;

@@ -93,7 +93,7 @@ int MixerAudio::freeChannel() const {
 
 void MixerAudio::start(int channel, AudioSourceId source, Mix_Chunk* chunk, bool loop, bool oneShot,
                        float volume) {
-    channels_[channel] = Channel{source, oneShot, ++startOrder_, volume};
+    channels_[channel] = Channel{source, oneShot, ++startOrder_, volume, groupOf(source)};
     applyVolume(channel);
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         spdlog::warn("sound: channel {} did not start: {}", channel, Mix_GetError());
@@ -104,8 +104,14 @@ void MixerAudio::start(int channel, AudioSourceId source, Mix_Chunk* chunk, bool
     if (paused_) Mix_Pause(channel);
 }
 
+AudioGroup MixerAudio::groupOf(AudioSourceId source) const {
+    auto it = groups_.find(source);
+    return it == groups_.end() ? AudioGroup::Effects : it->second;
+}
+
 void MixerAudio::applyVolume(int channel) const {
-    Mix_Volume(channel, mixerVolume(channels_[channel].volume * masterVolume_));
+    const Channel& c = channels_[channel];
+    Mix_Volume(channel, mixerVolume(c.volume * masterVolume_ * groupVolumes_[size_t(c.group)]));
 }
 
 void MixerAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
@@ -148,6 +154,7 @@ void MixerAudio::destroySource(AudioSourceId source) {
         }
     }
     sourceChannel_.erase(source);
+    groups_.erase(source);
 }
 
 bool MixerAudio::isPlaying(AudioSourceId source) const {
@@ -170,6 +177,11 @@ void MixerAudio::setPaused(bool paused) {
 
 void MixerAudio::setMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    for (int i = 0; i < kChannels; ++i) applyVolume(i);
+}
+
+void MixerAudio::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
     for (int i = 0; i < kChannels; ++i) applyVolume(i);
 }
 

@@ -41,6 +41,9 @@ public:
     bool paused() const override { return paused_; }
     void setMasterVolume(float volume) override;
     float masterVolume() const override { return masterVolume_; }
+    void setSourceGroup(AudioSourceId source, AudioGroup group) override { groups_[source] = group; }
+    void setGroupVolume(AudioGroup group, float volume) override;
+    float groupVolume(AudioGroup group) const override { return groupVolumes_[size_t(group)]; }
 
     // How many mixer channels are sounding (paused ones included).
     int playingChannels() const;
@@ -55,12 +58,14 @@ private:
         bool oneShot = false;
         uint64_t startOrder = 0;
         float volume = 1;  // the play's own volume, before the master volume
+        AudioGroup group = AudioGroup::Effects;
     };
 
     MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels);
     Mix_Chunk* chunkOf(const AudioClip& clip);
     int freeChannel() const;
     void start(int channel, AudioSourceId source, Mix_Chunk* chunk, bool loop, bool oneShot, float volume);
+    AudioGroup groupOf(AudioSourceId source) const;
     void applyVolume(int channel) const;
 
     std::filesystem::path folder_;
@@ -69,6 +74,8 @@ private:
     std::set<std::string, std::less<>> missing_;
     std::array<Channel, kChannels> channels_{};
     std::map<AudioSourceId, int> sourceChannel_;  // where each source's last play went
+    std::map<AudioSourceId, AudioGroup> groups_;
+    std::array<float, kAudioGroupCount> groupVolumes_{1, 1};
     uint64_t startOrder_ = 0;
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;

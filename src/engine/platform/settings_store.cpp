@@ -278,6 +278,12 @@ float SettingsStore::GetFloat(std::string_view key, float def) const {
     return value ? *value : def;
 }
 
+std::optional<float> SettingsStore::GetNumber(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return std::visit([](auto v) { return static_cast<float>(v); }, found->second);
+}
+
 bool SettingsStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

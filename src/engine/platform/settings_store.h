@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,9 @@ public:
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0) const;
     bool HasKey(std::string_view key) const;
+    // The key's value whichever type it was set with (an int from `--set` counts as a number too),
+    // or none when the key is absent.
+    std::optional<float> GetNumber(std::string_view key) const;
 
     // Setting a value a key already holds is not a change, so callers may store every frame.
     // Keys that the file could not hold (over kMaxKeyBytes, not UTF-8, one key past kMaxKeys or past

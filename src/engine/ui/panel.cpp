@@ -1,5 +1,7 @@
 #include "engine/ui/panel.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace pb {
@@ -44,12 +46,17 @@ void SceneBack::Back() {
     invokeAll(onBack);
 }
 
+std::vector<Panel*> openPanels(World& world) {
+    std::vector<Panel*> panels = world.FindObjectsOfType<Panel>();
+    std::sort(panels.begin(), panels.end(),
+              [](const Panel* a, const Panel* b) { return a->openedAt() < b->openedAt(); });
+    return panels;
+}
+
 namespace {
 Panel* topPanel(World& world) {
-    Panel* top = nullptr;
-    for (Panel* panel : world.FindObjectsOfType<Panel>())
-        if (!top || panel->openedAt() > top->openedAt()) top = panel;
-    return top;
+    std::vector<Panel*> panels = openPanels(world);
+    return panels.empty() ? nullptr : panels.back();
 }
 }  // namespace
 

@@ -43,6 +43,9 @@ public:
     static void describe(TypeBuilder<SceneBack>& t);
 };
 
+// The open panels, the one opened first first: the last is the one the back action closes.
+std::vector<Panel*> openPanels(World& world);
+
 // The back action (Escape, Android back, the gamepad's B): closes the top open panel, or with none
 // open asks the scene. False when the scene has neither.
 bool goBack(World& world);

@@ -132,15 +132,23 @@ void UiSystem::pointerEnded(const Pointer& p, Capture& capture) {
     }
 }
 
-void UiSystem::moveFocus(int step) {
-    // Only what a finger could press: a button under another (a weapon selector under its lock) or
-    // under a panel's backdrop is out of reach of the keys too.
+// Only what a finger could press: a button under another (a weapon selector under its lock) or
+// under a panel's backdrop is out of reach of the keys too, so a key shared by a panel and the
+// screen under it (R, restart, under a settings panel's steps) does only what is on top.
+std::vector<Button*> UiSystem::reachableButtons() {
+    if (dirty_) layout();
     std::vector<Button*> buttons;
     for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>(); b && b->interactable) {
+        if (auto* b = n.object->GetComponent<Button>()) {
             const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
             if (hitTest(centre) == Target{b, nullptr}) buttons.push_back(b);
         }
+    return buttons;
+}
+
+void UiSystem::moveFocus(int step) {
+    std::vector<Button*> buttons = reachableButtons();
+    std::erase_if(buttons, [](const Button* b) { return !b->interactable; });
     if (buttons.empty()) return;
     auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
     int count = int(buttons.size());
@@ -151,17 +159,19 @@ void UiSystem::moveFocus(int step) {
 }
 
 void UiSystem::keys() {
-    if (dirty_) layout();
-    std::vector<Button*> buttons;
-    for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>()) buttons.push_back(b);
-    for (Button* b : buttons) {
+    const NavigationKeys& nav = navigationKeys();
+    // Return belongs to the button Tab walked to while it is on screen: a menu whose Play answers
+    // Return must not start a level as well when the player tabbed to Settings.
+    const std::vector<Button*> reachable = reachableButtons();
+    const bool focusTakesReturn =
+        std::find(reachable.begin(), reachable.end(), focused_.get()) != reachable.end();
+    for (Button* b : reachable) {
         int key = b->keyCode(), pad = b->padButtonCode();
+        if (focusTakesReturn && (key == nav.enter || key == nav.keypadEnter)) key = -1;
         bool pressed =
             (key >= 0 && input_.keyPressed(key)) || (pad >= 0 && input_.padPressed(PadButton(pad)));
         if (pressed) click(*b);
     }
-    const NavigationKeys& nav = navigationKeys();
     if (input_.keyPressed(nav.tab)) {
         if (dirty_) layout();
         moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);

@@ -25,8 +25,9 @@ struct Pointer;
 // otherwise swallows it). A joystick holds that finger until it lifts; a button selects itself and
 // is clicked when the finger lifts over it again. Each finger is routed on its own, so a thumb on the
 // joystick and another on a button work together. Keys: a button's own key or gamepad button clicks
-// it; Tab / Shift+Tab walk the selection over the buttons on screen and Return clicks the selected
-// one; WASD, arrows, the d-pad and the left stick move every joystick no finger holds.
+// it while a finger could reach it (nothing covers its centre); Tab / Shift+Tab walk the selection
+// over the buttons on screen and Return clicks the selected one; WASD, arrows, the d-pad and the left
+// stick move every joystick no finger holds.
 //
 // Provides itself and the input as World services while it lives.
 class UiSystem {
@@ -71,6 +72,7 @@ private:
     // Whether a finger on it, its key or its pad button holds the button down now.
     bool heldDown(const Button& button) const;
     void holds();
+    std::vector<Button*> reachableButtons();
     void moveFocus(int step);
     void hover();
     void updateLooks();

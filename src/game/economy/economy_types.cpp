@@ -4,6 +4,7 @@
 #include "game/economy/ammo_shop.h"
 #include "game/economy/button_info.h"
 #include "game/economy/button_info2.h"
+#include "game/economy/coin_balance.h"
 #include "game/economy/gunshop_manager.h"
 #include "game/economy/mega_button_info.h"
 #include "game/economy/mega_shop_manager.h"
@@ -21,6 +22,7 @@ void registerEconomyTypes(TypeRegistry& registry) {
     registry.add<ammoShop>("ammoShop");
     registry.add<megaShopManager>("megaShopManager");
     registry.add<megaButtonInfo>("megaButtonInfo");
+    registry.add<coinBalance>("coinBalance");
 }
 
 // The coin balance itself is reset by resetGameStatics through shopManager::resetStatics.

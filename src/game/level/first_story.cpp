@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/scene_manager.h"
+#include "game/level/level_order.h"
 #include "game/level/level_unlock.h"
 
 namespace pb {
@@ -20,8 +21,15 @@ void FirstStory::Play() {
     // A player with levels won is past the start, even from before the story was kept as seen.
     const bool seen =
         store && (store->GetInt(kStorySeenKey, 0) == 1 || store->GetInt(kLevelsUnlockedKey, 1) > 1);
-    if (SceneManager* scenes = world().service<SceneManager>())
-        scenes->LoadScene(seen ? playScene : storyScene);
+    SceneManager* scenes = world().service<SceneManager>();
+    if (!scenes) return;
+    if (!seen) {
+        scenes->LoadScene(storyScene);
+        return;
+    }
+    const int unlocked = store->GetInt(kLevelsUnlockedKey, 1);
+    const int level = furthestUnlockedLevelIndex(scenes->buildList().scenes(), unlocked);
+    scenes->LoadScene(level >= 0 ? level : playScene);
 }
 
 void FirstStory::Seen() {

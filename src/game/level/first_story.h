@@ -10,7 +10,8 @@ template <class T>
 class TypeBuilder;
 
 // Play on the main menu: a fresh installation is told the story before it plays; once the story has
-// been seen (read to its end or left) or a level has been won, Play goes straight on.
+// been seen (read to its end or left) or a level has been won, Play carries on at the furthest level
+// unlocked (`playScene` when the build holds no level at all).
 class FirstStory final : public Behaviour {
 public:
     static constexpr std::string_view kStorySeenKey = "storySeen";

@@ -22,4 +22,13 @@ int nextLevelIndex(const std::vector<std::string>& buildOrder, int buildIndex) {
     return -1;
 }
 
+int furthestUnlockedLevelIndex(const std::vector<std::string>& buildOrder, int unlocked) {
+    int furthest = -1;
+    int open = 0;
+    for (int i = nextLevelIndex(buildOrder, -1); i >= 0 && open < std::max(unlocked, 1);
+         i = nextLevelIndex(buildOrder, i), ++open)
+        furthest = i;
+    return furthest;
+}
+
 }  // namespace pb

@@ -13,4 +13,9 @@ bool isLevelScene(std::string_view scene);
 // or -1 when it is the last level of the campaign.
 int nextLevelIndex(const std::vector<std::string>& buildOrder, int buildIndex);
 
+// Where a returning player carries on: the last of the levels "levelsUnlocked" (`unlocked`) opens,
+// counted as the level select counts them (the first `unlocked` levels in build order, at least
+// one), or -1 when the build has no level.
+int furthestUnlockedLevelIndex(const std::vector<std::string>& buildOrder, int unlocked);
+
 }  // namespace pb

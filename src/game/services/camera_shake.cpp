@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/platform/settings_store.h"
+#include "game/ui/player_options.h"
 
 namespace pb {
 
@@ -17,20 +19,33 @@ void cameraShake::Awake() {
     virtualCamera.reset(gameObject().GetComponent<VirtualCamera>());
 }
 
-void cameraShake::ShakeCamera(float intensity, float time) {
+bool cameraShake::allowed() const {
+    return player_options::read(world().service<SettingsStore>()).screenShake;
+}
+
+void cameraShake::setAmplitude(float gain) {
     if (VirtualCamera* camera = virtualCamera.get())
-        if (CameraNoise* noise = camera->noiseStage()) noise->amplitudeGain = intensity;
+        if (CameraNoise* noise = camera->noiseStage()) noise->amplitudeGain = gain;
+}
+
+void cameraShake::ShakeCamera(float intensity, float time) {
+    if (!allowed()) return;
+    setAmplitude(intensity);
     shakeTimer = time;
 }
 
 void cameraShake::Update() {
+    // Switched off in the pause menu while a shake runs: the view settles at once.
+    if (shakeTimer > 0 && !allowed()) {
+        shakeTimer = 0;
+        setAmplitude(0);
+        return;
+    }
     if (shakeTimer > 0) {
         shakeTimer -= world().time().deltaTime;
         // Only the frame that crosses zero switches the noise off; a shake started with no time
         // never crosses and keeps its amplitude.
-        if (shakeTimer <= 0)
-            if (VirtualCamera* camera = virtualCamera.get())
-                if (CameraNoise* noise = camera->noiseStage()) noise->amplitudeGain = 0;
+        if (shakeTimer <= 0) setAmplitude(0);
     }
 }
 

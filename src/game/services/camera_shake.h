@@ -10,7 +10,7 @@ template <class T>
 class TypeBuilder;
 
 // Shakes the view by raising the camera noise's amplitude for a while. Reached by everyone through
-// `Instance`; a new request replaces the running one.
+// `Instance`; a new request replaces the running one. A player who turned screen shake off gets none.
 class cameraShake : public Behaviour {
 public:
     static const Ref<cameraShake>& Instance() { return instance_; }
@@ -27,6 +27,9 @@ public:
     static void describe(TypeBuilder<cameraShake>& t);
 
 private:
+    bool allowed() const;
+    void setAmplitude(float gain);
+
     static Ref<cameraShake> instance_;
 };
 

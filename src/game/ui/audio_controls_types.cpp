@@ -4,8 +4,11 @@
 #include "game/ui/buttonsounds.h"
 #include "game/ui/music_transition.h"
 #include "game/ui/mute_manager.h"
+#include "game/ui/paged_screen.h"
+#include "game/ui/settings_screen.h"
 #include "game/ui/sfx_manager.h"
 #include "game/ui/ui_sound.h"
+#include "game/ui/volume_options.h"
 
 namespace pb {
 
@@ -16,6 +19,9 @@ void registerAudioControlTypes(TypeRegistry& registry) {
     registry.add<pressSound>("pressSound");
     registry.add<buttonsounds>("buttonsounds");
     registry.add<sfxManager>("sfxManager");
+    registry.add<savedVolumes>("savedVolumes");
+    registry.add<settingsScreen>("settingsScreen");
+    registry.add<pagedScreen>("pagedScreen");
 }
 
 void resetAudioControlStatics() {

@@ -18,14 +18,20 @@ void muteManager::applyPause() const {
     if (Audio* audio = world().service<Audio>()) audio->setPaused(isMuted);
 }
 
-void muteManager::Start() {
+// A scene may hold two switches (the corner one and the settings screen's): the saved key is what
+// both show, so pressing one never leaves the other showing the old state.
+bool muteManager::savedMuted() const {
     const SettingsStore* store = world().service<SettingsStore>();
-    isMuted = store && store->GetInt(kMutedKey, 0) == 1;
+    return store ? store->GetInt(kMutedKey, 0) == 1 : isMuted;
+}
+
+void muteManager::Start() {
+    isMuted = savedMuted();
     applyPause();
 }
 
 void muteManager::MutePressed() {
-    isMuted = !isMuted;
+    isMuted = !savedMuted();
     applyPause();
     if (SettingsStore* store = world().service<SettingsStore>()) store->SetInt(kMutedKey, isMuted ? 1 : 0);
     // Muting comes first, so the click is heard only when it brings the sound back.
@@ -33,6 +39,7 @@ void muteManager::MutePressed() {
 }
 
 void muteManager::Update() {
+    isMuted = savedMuted();
     if (GameObject* button = unmuteButton.get()) button->SetActive(isMuted);
     if (GameObject* button = muteButton.get()) button->SetActive(!isMuted);
 }

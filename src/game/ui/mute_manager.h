@@ -27,6 +27,7 @@ public:
 
 private:
     void applyPause() const;
+    bool savedMuted() const;
     bool isMuted = false;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace pb {
+class SettingsStore;
+}
+
 // The saved keys of the player's options, beside the keys the game has always kept. The settings
 // screen writes them; the systems they tune (mixer, camera shake, hit feedback, the on-screen
 // controls) read them, each with the default below when the key is missing or out of range.
@@ -22,5 +26,23 @@ inline constexpr int kDefaultLeftHanded = 0;
 inline constexpr float kDefaultButtonScale = 1.0f;
 inline constexpr float kMinButtonScale = 0.75f;
 inline constexpr float kMaxButtonScale = 1.5f;
+
+// What the settings screen's steps move a volume or the button size by.
+inline constexpr float kVolumeStep = 0.1f;
+inline constexpr float kButtonScaleStep = 0.25f;
+
+// The options as saved, each one its default where the key is missing or holds a value out of its
+// range (a hand-edited file, a `--set` typo). Without a store, all the defaults.
+struct Options {
+    float musicVolume = kDefaultMusicVolume;
+    float effectsVolume = kDefaultEffectsVolume;
+    bool screenShake = kDefaultScreenShake == 1;
+    bool reduceFlashes = kDefaultReduceFlashes == 1;
+    bool floatingJoystick = kDefaultFloatingJoystick == 1;
+    bool leftHanded = kDefaultLeftHanded == 1;
+    float buttonScale = kDefaultButtonScale;
+};
+
+Options read(const SettingsStore* store);
 
 }  // namespace pb::player_options
