@@ -44,14 +44,12 @@ void SceneBack::Back() {
     invokeAll(onBack);
 }
 
-namespace {
 Panel* topPanel(World& world) {
     Panel* top = nullptr;
     for (Panel* panel : world.FindObjectsOfType<Panel>())
         if (!top || panel->openedAt() > top->openedAt()) top = panel;
     return top;
 }
-}  // namespace
 
 bool goBack(World& world) {
     if (Panel* top = topPanel(world)) {

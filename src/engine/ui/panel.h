@@ -43,6 +43,9 @@ public:
     static void describe(TypeBuilder<SceneBack>& t);
 };
 
+// The open panel that was opened last, or null when none is open.
+Panel* topPanel(World& world);
+
 // The back action (Escape, Android back, the gamepad's B): closes the top open panel, or with none
 // open asks the scene. False when the scene has neither.
 bool goBack(World& world);

@@ -4,6 +4,7 @@
 #include "game/ui/buttonsounds.h"
 #include "game/ui/music_transition.h"
 #include "game/ui/mute_manager.h"
+#include "game/ui/refusal_cue.h"
 #include "game/ui/sfx_manager.h"
 #include "game/ui/ui_sound.h"
 
@@ -16,6 +17,7 @@ void registerAudioControlTypes(TypeRegistry& registry) {
     registry.add<pressSound>("pressSound");
     registry.add<buttonsounds>("buttonsounds");
     registry.add<sfxManager>("sfxManager");
+    registry.add<refusalCue>("refusalCue");
 }
 
 void resetAudioControlStatics() {
