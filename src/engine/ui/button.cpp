@@ -17,7 +17,7 @@ void Button::describe(TypeBuilder<Button>& t) {
         .field("onClick", &Button::onClick)
         .field("onHold", &Button::onHold)
         .field("key", &Button::key, NameKind::Key)
-        .field("padButton", &Button::padButton)
+        .field("padButton", &Button::padButton, NameKind::PadButton)
         .field("color", &Button::color)
         .field("round", &Button::round)
         .field("cornerRadius", &Button::cornerRadius)

@@ -10,7 +10,7 @@ namespace pb {
 
 namespace {
 // Nested bands, each fainter than the one outside it, make the fade.
-constexpr int kBands = 8;
+constexpr int kBands = 16;
 }  // namespace
 
 void EdgeGlow::describe(TypeBuilder<EdgeGlow>& t) {
