@@ -1,10 +1,12 @@
 // What the player sees in a shipped level: the weapon in hand framed on the weapon bar, whichever
-// way it was chosen, and a hit flashing the player white and pulsing the screen's rim red (with
-// reduced flashes, a gentle rim only).
+// way it was chosen (keys, taps, the gamepad), and a hit flashing the player white and pulsing the screen's
+// rim red (with reduced flashes, a gentle rim only).
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
+#include "engine/platform/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edge_glow.h"
@@ -82,6 +84,37 @@ TEST_F(PlayerFeedback, TheWeaponBarFramesTheWeaponInHandHoweverItWasChosen) {
     player().GetComponent<weaponSwitching>()->defaultgun();
     frames(1);
     EXPECT_EQ(chosen(), "select_defaultgun");
+}
+
+// A gamepad has no number keys: Y and X step along the bar, round its ends, past the locked guns.
+TEST_F(PlayerFeedback, TheGamepadStepsTheWeaponInHandAlongTheBarPastTheLockedGuns) {
+    resetGameStatics();
+    ASSERT_TRUE(host.ok());
+    host.settings()->SetInt(shopGunInfo(ShopGun::fire).key, kOwned);
+    host.settings()->SetInt(shopGunInfo(ShopGun::white).key, kOwned);
+    ASSERT_TRUE(host.scenes().loadFirst(1).empty());
+    frames(2);
+    auto held = [&] {
+        for (const char* name : {"select_defaultgun", "select_redgun", "select_whitegun"})
+            if (world.Find(name)->GetComponent<Button>()->chosen()) return std::string(name);
+        return std::string("another");
+    };
+    auto pad = [&](PadButton button) {
+        frontend.input.padButton(button, true);
+        frames(1);
+        frontend.input.padButton(button, false);
+        frames(1);
+    };
+    struct Step {
+        PadButton button;
+        const char* lands;
+    };
+    for (const Step& s : {Step{PadButton::Y, "select_redgun"}, Step{PadButton::Y, "select_whitegun"},
+                          Step{PadButton::Y, "select_defaultgun"}, Step{PadButton::X, "select_whitegun"},
+                          Step{PadButton::X, "select_redgun"}}) {
+        pad(s.button);
+        EXPECT_EQ(held(), s.lands);
+    }
 }
 
 }  // namespace

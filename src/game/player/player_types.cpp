@@ -12,6 +12,7 @@
 #include "game/player/replenish.h"
 #include "game/player/speed_weapon.h"
 #include "game/player/two_shot_guns.h"
+#include "game/player/weapon_cycle.h"
 #include "game/player/weapon_lock.h"
 #include "game/player/weapon_mark.h"
 #include "game/player/weapon_switching.h"
@@ -20,6 +21,7 @@ namespace pb {
 
 void registerPlayerTypes(TypeRegistry& registry) {
     registry.add<weaponMark>("weaponMark");
+    registry.add<weaponCycle>("weaponCycle");
     registry.add<playerHitFeedback>("playerHitFeedback");
     registry.add<defaultController>("defaultController");
     registry.add<weapon>("weapon");
