@@ -10,6 +10,8 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/edge_glow.h"
+#include "engine/ui/edge_pointers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_shake.h"
 
 namespace pb {
 
@@ -39,6 +42,9 @@ void registerEngineTypes() {
     r.add<EventSystem>("EventSystem");
     r.add<Joystick>("Joystick");
     r.add<Panel>("Panel");
+    r.add<UiShake>("UiShake");
+    r.add<EdgeGlow>("EdgeGlow");
+    r.add<EdgePointers>("EdgePointers");
     r.add<SceneBack>("SceneBack");
 }
 

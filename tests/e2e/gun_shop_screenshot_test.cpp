@@ -46,13 +46,18 @@ TEST_F(GunShopScreenshotTest, TheShopShowsEveryGunWithAPadlockButTheOwnedOne) {
     pb::test::ScreenshotImage image = shoot("gun_shop");
     ASSERT_TRUE(image.loaded());
     ASSERT_EQ(image.width(), 1280);
-    // The padlock in each card's corner, row by row in price order: gassy cannon first.
+    // The padlock in each card's corner, row by row in price order: gassy cannon first. The last
+    // three cost more than the 5000 coins, so their cards, padlock and price are greyed.
     const std::array<std::pair<int, int>, 7> corners{
         {{316, 187}, {603, 187}, {889, 187}, {1176, 187}, {460, 381}, {746, 381}, {1033, 381}}};
-    EXPECT_LT(image.count(296, 167, 336, 207, gold), 20) << "the gassy cannon is owned: no padlock";
+    auto padlock = [](Rgb c) { return c.r > 110 && c.g > 80 && c.r - c.b > 40; };
+    EXPECT_LT(image.count(296, 167, 336, 207, padlock), 20) << "the gassy cannon is owned: no padlock";
     for (size_t i = 1; i < corners.size(); ++i) {
         auto [x, y] = corners[i];
-        EXPECT_GT(image.count(x - 20, y - 20, x + 20, y + 20, gold), 150) << "the padlock of card " << i;
+        EXPECT_GT(image.count(x - 20, y - 20, x + 20, y + 20, padlock), 150) << "the padlock of card " << i;
+        const bool affordable = i < 4;
+        EXPECT_EQ(image.count(x - 20, y - 20, x + 20, y + 20, gold) > 150, affordable)
+            << "card " << i << (affordable ? " is live" : " is greyed");
     }
     EXPECT_GT(image.count(150, 298, 270, 322, gold), 150) << "the gassy cannon's label says it is owned";
     EXPECT_GT(image.count(1060, 30, 1250, 75, gold), 300) << "the coin label";

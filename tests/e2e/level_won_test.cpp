@@ -55,6 +55,31 @@ TEST_F(LevelWonLeadsOn, TheWonPanelShowsTheLevelsTimeAndCoinsAndNextLoadsTheFoll
     ASSERT_TRUE(reach("level2"));
 }
 
+// The in-level gun shop's N and M buy the speed gun and the chainsaw; with the won panel opened
+// over the shop those keys are its Next and Menu only.
+TEST_F(LevelWonLeadsOn, TheWonPanelsKeysBuyNothingInTheGunShopLeftOpenUnderIt) {
+    struct Case {
+        const char* key;
+        const char* gunKey;
+        const char* leadsTo;
+    };
+    for (const Case& c :
+         {Case{"N", "speedreferenceTXT", "level2"}, Case{"M", "chainsawreferenceTXT", "level_select"}}) {
+        startLevel(1, 20000);
+        frames(2);
+        press("G");
+        ASSERT_TRUE(world.Find("gunShopPanel")) << "the shop is open";
+        clearLevel();
+        frames(2);
+        ASSERT_TRUE(wonShown());
+
+        press(c.key);
+        EXPECT_EQ(shopManager::coins, 20000) << c.key;
+        EXPECT_NE(host.settings()->GetInt(c.gunKey, 0), 2) << c.key << " bought a gun";
+        EXPECT_TRUE(reach(c.leadsTo)) << c.key << " left us in " << host.scenes().activeScene();
+    }
+}
+
 TEST_F(LevelWonLeadsOn, WinningTheLastLevelLeadsToTheClosingSceneAndOnToTheMainMenu) {
     startLevel(host.scenes().buildList().indexOf("level3"));
     frames(2);

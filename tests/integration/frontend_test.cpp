@@ -60,6 +60,7 @@ public:
     void drawScreenRect(const ScreenRect&, Color) override { ui(); }
     void drawScreenPanel(const ScreenRect&, float, Color, float, Color) override { ui(); }
     void drawScreenCircle(Vec2, float, Color) override { ui(); }
+    void drawScreenTriangle(Vec2, Vec2, Vec2, Color) override { ui(); }
     void drawScreenSprite(TextureId, const ScreenRect&, Color) override { ui(); }
     void drawScreenText(const std::string&, Vec2, float, Color) override { ui(); }
     Vec2 measureText(const std::string& text, float pixelHeight) const override {

@@ -20,6 +20,7 @@ public:
     void drawScreenRect(const ScreenRect&, Color) override {}
     void drawScreenPanel(const ScreenRect&, float, Color, float, Color) override {}
     void drawScreenCircle(Vec2, float, Color) override {}
+    void drawScreenTriangle(Vec2, Vec2, Vec2, Color) override {}
     void drawScreenSprite(TextureId, const ScreenRect&, Color) override {}
     void drawScreenText(const std::string&, Vec2, float, Color) override {}
     Vec2 measureText(const std::string&, float) const override { return {}; }

@@ -127,6 +127,7 @@ constexpr ExpectedClip kExpectedClips[] = {
     {"explosion", false}, {"laser2", false},       {"Laser1", false},     {"explosion1", false},
     {"metal", false},     {"back", false},         {"proceed", false},    {"buttonClick", false},
     {"collision", false}, {"nextSentence", false}, {"music", true},       {"menuTheme", true},
+    {"refuse", false},
 };
 
 // Test listings show the clip's name rather than the bytes of the row.

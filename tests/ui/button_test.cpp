@@ -110,9 +110,11 @@ TEST_F(ButtonTest, AListenerMayRemoveTheListenersWhileTheClickRuns) {
     EXPECT_EQ(later, 1);
 }
 
-TEST_F(ButtonTest, AButtonThatIsNotInteractableDoesNothing) {
-    int runTime = 0;
+TEST_F(ButtonTest, AButtonThatIsNotInteractableDoesNothingButTellItsRefusalListeners) {
+    int runTime = 0, refused = 0;
     buy->addListener([&] { ++runTime; });
+    buy->addListener([&] { ++runTime; }, Button::Listen::beforeBindings);
+    buy->addListener([&] { ++refused; }, Button::Listen::refused);
     buy->interactable = false;
     buy->key = "E";
     ui.frame();
@@ -121,12 +123,31 @@ TEST_F(ButtonTest, AButtonThatIsNotInteractableDoesNothing) {
     ui.input.pressKey("E");
     ui.frame();
     EXPECT_FALSE(buy->Click());
+    EXPECT_EQ(refused, 3) << "a tap, its key and a bound press each";
     EXPECT_EQ(probe->total, 0);
     EXPECT_EQ(runTime, 0);
     EXPECT_EQ(ui.events->currentSelectedGameObject(), nullptr);
     EXPECT_TRUE(ui.ui.nodeOf(buy->gameObject())->dimmed);
 
     buy->interactable = true;
+    tapBuy();
+    EXPECT_EQ(probe->total, 4);
+    EXPECT_EQ(runTime, 2);
+    EXPECT_EQ(refused, 3);
+}
+
+TEST_F(ButtonTest, EarlyListenersSeeThePressBeforeTheBindingsAndLateOnesAfter) {
+    buy->addListener([&] { g_calls.push_back("late"); });
+    buy->addListener([&] { g_calls.push_back("early " + std::to_string(probe->total)); },
+                     Button::Listen::beforeBindings);
+    tapBuy();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early 0", "Add", "late"}));
+}
+
+TEST_F(ButtonTest, AGreyedButtonLooksOutOfReachYetStillPresses) {
+    buy->setGreyed(true);
+    ui.frame();
+    EXPECT_TRUE(ui.ui.nodeOf(buy->gameObject())->dimmed);
     tapBuy();
     EXPECT_EQ(probe->total, 4);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace pb::test {
 // Keeps every screen-space draw with its geometry, so tests can check where widgets land.
 class RecordingRenderer final : public Renderer {
 public:
-    enum class Kind { Rect, Panel, Circle, Sprite, Text };
+    enum class Kind { Rect, Panel, Circle, Sprite, Text, Triangle };
     struct Draw {
         Kind kind;
         ScreenRect rect{};  // circles: the bounding square
@@ -19,6 +20,7 @@ public:
         std::string text;
         float pixelHeight = 0;
         bool bold = false;
+        Vec2 tip{};
     };
 
     RecordingRenderer(int width = 1920, int height = 1080) : width_(width), height_(height) {}
@@ -32,6 +34,13 @@ public:
     void drawScreenCircle(Vec2 centre, float radius, Color c) override {
         draws.push_back(
             {Kind::Circle, {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, c, {}, 0});
+    }
+    // The bounding box, and the first corner (an arrow's tip) in `tip`.
+    void drawScreenTriangle(Vec2 a, Vec2 b, Vec2 c, Color colour) override {
+        const float x0 = std::min({a.x, b.x, c.x}), y0 = std::min({a.y, b.y, c.y});
+        const float x1 = std::max({a.x, b.x, c.x}), y1 = std::max({a.y, b.y, c.y});
+        draws.push_back({Kind::Triangle, {x0, y0, x1 - x0, y1 - y0}, colour, {}, 0});
+        draws.back().tip = a;
     }
     void drawScreenSprite(TextureId, const ScreenRect& r, Color tint) override {
         draws.push_back({Kind::Sprite, r, tint, {}, 0});

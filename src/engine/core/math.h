@@ -62,7 +62,8 @@ inline Vec2 moveTowards(Vec2 current, Vec2 target, float maxDelta) {
     return current + d / len * maxDelta;
 }
 
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kDegToRad = kPi / 180.0f;
 
 // Rotates a vector counter-clockwise by `degrees` (the view axis points at the viewer).
 inline Vec2 rotate(Vec2 v, float degrees) {

@@ -22,7 +22,7 @@ namespace pb {
 
 // An int that names a scene is its build index. A sprite state is one of the states of the recipe that
 // the same component names.
-enum class NameKind : uint8_t { None, SpriteRecipe, SpriteState, Clip, Controller, Key, Scene };
+enum class NameKind : uint8_t { None, SpriteRecipe, SpriteState, Clip, Controller, Key, PadButton, Scene };
 
 // ---- operations: what buttons, animation events and scheduled calls name ("shopManager.Buyimp") ----
 

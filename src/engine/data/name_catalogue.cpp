@@ -31,6 +31,8 @@ std::string unknown(NameKind kind, std::string_view name, std::string_view scope
             return "no animator controller " + inQuotes(name) + " in animators/";
         case NameKind::Key:
             return "no key named " + inQuotes(name);
+        case NameKind::PadButton:
+            return "no gamepad button named " + inQuotes(name);
         case NameKind::Scene:
             return "no scene " + inQuotes(name) + " in build.json";
         case NameKind::None:

@@ -101,6 +101,12 @@ std::string_view padButtonName(PadButton button) {
     return {};
 }
 
+std::vector<std::string> padButtonNames() {
+    std::vector<std::string> names;
+    for (const auto& [n, button] : kPadNames) names.emplace_back(n);
+    return names;
+}
+
 InputState::InputState() : pads_(std::make_unique<Gamepads>()) {}
 InputState::~InputState() = default;
 

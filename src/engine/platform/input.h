@@ -37,6 +37,8 @@ enum class PadButton : uint8_t {
 std::optional<PadButton> padButtonFromName(std::string_view name);
 // The button's name as padButtonFromName reads it: "a", "leftshoulder", "dpadup".
 std::string_view padButtonName(PadButton button);
+// Every name padButtonFromName reads, in that form.
+std::vector<std::string> padButtonNames();
 
 enum class PadAxis : uint8_t { LeftX, LeftY };
 

@@ -21,10 +21,10 @@ const BarFill* fillOf(const GameObject& object) {
 }
 }  // namespace
 
-CameraView RenderPass::cameraView() const {
+CameraView cameraViewOf(const World& world) {
     CameraView view;
-    if (const VirtualCamera* camera = world_.FindObjectOfType<VirtualCamera>()) {
-        view.centre = camera->viewCentre(world_.time().time);
+    if (const VirtualCamera* camera = world.FindObjectOfType<VirtualCamera>()) {
+        view.centre = camera->viewCentre(world.time().time);
         view.halfHeight = camera->orthographicSize;
     }
     return view;

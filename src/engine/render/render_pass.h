@@ -9,6 +9,9 @@ namespace pb {
 
 class World;
 
+// Where the first active VirtualCamera looks at the world's current game time; without one, the origin.
+CameraView cameraViewOf(const World& world);
+
 // Turns the world's sprites into the renderer's world draws each frame: every active, visible
 // SpriteRenderer (a tiled one as its copies) and every HealthBar, placed by their objects, left out
 // when they are off screen, and handed over back to front by order (ties in creation order).
@@ -16,8 +19,7 @@ class RenderPass {
 public:
     explicit RenderPass(World& world) : world_(world) {}
 
-    // Where the first active VirtualCamera looks at the current game time; without one, the origin.
-    CameraView cameraView() const;
+    CameraView cameraView() const { return cameraViewOf(world_); }
     // Between the renderer's beginFrame(view) and the UI.
     void drawWorld(Renderer& renderer, const CameraView& view);
 

@@ -15,6 +15,13 @@ struct CameraView {
     float halfHeight = 6;
 };
 
+// Where a world point lands on a screen of `screen` pixels seen through `view` (y down, as the UI).
+inline Vec2 worldToScreen(const CameraView& view, Vec2 point, Vec2 screen) {
+    const float perUnit = view.halfHeight > 0 ? screen.y / (2 * view.halfHeight) : 0;
+    return {(point.x - view.centre.x) * perUnit + screen.x / 2,
+            screen.y / 2 - (point.y - view.centre.y) * perUnit};
+}
+
 using TextureId = uint32_t;
 
 struct SpriteDraw {
@@ -42,6 +49,7 @@ public:
     virtual void drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border,
                                  Color borderColor) = 0;
     virtual void drawScreenCircle(Vec2 centre, float radius, Color color) = 0;
+    virtual void drawScreenTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) = 0;
     // A texture (a sprite recipe's frame) stretched over `rect`.
     virtual void drawScreenSprite(TextureId texture, const ScreenRect& rect, Color tint) = 0;
     // `pixelHeight` is the font size in pixels; a "\n" starts a new line.
@@ -86,6 +94,7 @@ public:
     void drawScreenRect(const ScreenRect&, Color) override { ++current_.rects; }
     void drawScreenPanel(const ScreenRect&, float, Color, float, Color) override { ++current_.rects; }
     void drawScreenCircle(Vec2, float, Color) override { ++current_.rects; }
+    void drawScreenTriangle(Vec2, Vec2, Vec2, Color) override { ++current_.rects; }
     void drawScreenSprite(TextureId, const ScreenRect&, Color) override { ++current_.sprites; }
     void drawScreenText(const std::string&, Vec2, float, Color) override { ++current_.texts; }
     // A fixed-advance estimate, so layout runs the same with and without a font.

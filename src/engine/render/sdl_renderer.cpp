@@ -169,6 +169,13 @@ void SdlRenderer::drawScreenCircle(Vec2 centre, float radius, Color color) {
     drawMesh();
 }
 
+void SdlRenderer::drawScreenTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
+    flushWorld();
+    mesh_.clear();
+    mesh_.triangle(a, b, c, color);
+    drawMesh();
+}
+
 void SdlRenderer::drawScreenSprite(TextureId id, const ScreenRect& rect, Color color) {
     flushWorld();
     const Texture* t = texture(id);

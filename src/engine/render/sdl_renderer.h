@@ -48,6 +48,7 @@ public:
     void drawScreenPanel(const ScreenRect& rect, float radius, Color fill, float border,
                          Color borderColor) override;
     void drawScreenCircle(Vec2 centre, float radius, Color color) override;
+    void drawScreenTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override;
     void drawScreenSprite(TextureId texture, const ScreenRect& rect, Color tint) override;
     void drawScreenText(const std::string& text, Vec2 topLeft, float pixelHeight, Color color) override;
     Vec2 measureText(const std::string& text, float pixelHeight) const override;

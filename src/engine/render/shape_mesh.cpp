@@ -85,6 +85,23 @@ void ShapeMesh::roundedRect(const ScreenRect& rect, float radius, Color fill, fl
     band(ringA_, edge, ringB_, transparent(edge));
 }
 
+void ShapeMesh::triangle(Vec2 a, Vec2 b, Vec2 c, Color colour) {
+    // Each corner pushed half a pixel in and out from the middle gives the fading edge band.
+    const Vec2 middle = (a + b + c) / 3;
+    ringA_.clear();
+    ringB_.clear();
+    for (Vec2 corner : {a, b, c}) {
+        const Vec2 out = corner - middle;
+        const float length = out.length();
+        if (length <= kHalfPixel) return;
+        const Vec2 step = out / length * kHalfPixel;
+        ringA_.push_back(corner - step);
+        ringB_.push_back(corner + step);
+    }
+    fan(middle, ringA_, colour);
+    band(ringA_, colour, ringB_, transparent(colour));
+}
+
 void ShapeMesh::circle(Vec2 centre, float radius, Color colour) {
     if (radius <= 0) return;
     const int n = std::clamp(int(radius), 16, 128);

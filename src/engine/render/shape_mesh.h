@@ -20,6 +20,7 @@ public:
     // A rectangle with round corners of `radius` pixels, and a `border` pixels wide inside its edge.
     void roundedRect(const ScreenRect& rect, float radius, Color fill, float border, Color borderColour);
     void circle(Vec2 centre, float radius, Color colour);
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Color colour);
 
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

@@ -61,6 +61,7 @@ ContentErrors ContentRoot::loadNames(const BuildList& build) {
     };
     names_.set(NameKind::Scene, build.scenes());
     names_.set(NameKind::Key, InputState::keyNames(), {}, true);
+    names_.set(NameKind::PadButton, padButtonNames(), {}, true);
     templates_ = listed(folder_ / "templates", true);
     std::error_code ec;
     if (std::filesystem::is_directory(folder_ / "sprites", ec))

@@ -17,7 +17,7 @@ void Button::describe(TypeBuilder<Button>& t) {
         .field("onClick", &Button::onClick)
         .field("onHold", &Button::onHold)
         .field("key", &Button::key, NameKind::Key)
-        .field("padButton", &Button::padButton)
+        .field("padButton", &Button::padButton, NameKind::PadButton)
         .field("color", &Button::color)
         .field("round", &Button::round)
         .field("cornerRadius", &Button::cornerRadius)
@@ -26,9 +26,9 @@ void Button::describe(TypeBuilder<Button>& t) {
         .operation("Focus", &Button::Focus);
 }
 
-Button::ListenerId Button::addListener(std::function<void()> listener) {
+Button::ListenerId Button::addListener(std::function<void()> listener, Listen when) {
     ListenerId id = nextListener_++;
-    listeners_.push_back({id, std::move(listener)});
+    listeners_.push_back({id, when, std::move(listener)});
     return id;
 }
 
@@ -40,16 +40,25 @@ void Button::RemoveAllListeners() {
     listeners_.clear();
 }
 
+void Button::run(const std::vector<Listener>& listeners, Listen when) {
+    for (const Listener& l : listeners)
+        if (l.when == when && l.call) l.call();
+}
+
 bool Button::Click() {
-    if (!interactable || !gameObject().activeInHierarchy()) return false;
-    if (auto* events = world().FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(&gameObject());
+    if (!gameObject().activeInHierarchy()) return false;
     // A call may add or remove listeners, or switch this button off; the press still runs what was
     // bound when it began.
-    std::vector<Binding> bindings = onClick;
     std::vector<Listener> listeners = listeners_;
+    if (!interactable) {
+        run(listeners, Listen::refused);
+        return false;
+    }
+    if (auto* events = world().FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(&gameObject());
+    std::vector<Binding> bindings = onClick;
+    run(listeners, Listen::beforeBindings);
     for (const Binding& b : bindings) b.invoke();
-    for (const Listener& l : listeners)
-        if (l.call) l.call();
+    run(listeners, Listen::afterBindings);
     return true;
 }
 
@@ -96,16 +105,19 @@ Color Button::stateTint() const {
 Color Button::faceColor() const {
     if (!interactable) return color;
     if (pressed_) return darker(color, 0.28f);
-    if (hovered_) return lighter(color, 0.15f);
-    return color;
+    if (hovered_) return lighter(color, chosen_ ? 0.4f : 0.15f);
+    return chosen_ ? lighter(color, 0.3f) : color;
 }
 
 void Button::draw(const UiDrawContext& ctx, const ScreenRect& rect, Image* face) const {
-    float ring = 4 * ctx.scale;
+    // The chosen frame sits inside the focus ring, so a selector can show both.
+    const float frame = chosen_ ? ui_style::kChosenFrame * ctx.scale : 0;
+    const float ring = 4 * ctx.scale + frame;
     if (round) {
         Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
         float radius = std::min(rect.w, rect.h) / 2;
         if (focused_) ctx.renderer.drawScreenCircle(centre, radius + ring, ui_style::kFocus);
+        if (chosen_) ctx.renderer.drawScreenCircle(centre, radius + frame, ui_style::kChosen);
         if (face) {
             face->draw(ctx, rect, stateTint());
             return;
@@ -119,6 +131,9 @@ void Button::draw(const UiDrawContext& ctx, const ScreenRect& rect, Image* face)
     if (focused_)
         ctx.renderer.drawScreenPanel({rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring},
                                      radius + ring, ui_style::kFocus, 0, {});
+    if (chosen_)
+        ctx.renderer.drawScreenPanel({rect.x - frame, rect.y - frame, rect.w + 2 * frame, rect.h + 2 * frame},
+                                     radius + frame, ui_style::kChosen, 0, {});
     if (face) {
         face->draw(ctx, rect, stateTint());
         return;

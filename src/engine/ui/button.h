@@ -21,10 +21,14 @@ class Image;
 // at least `minimumTouchSize` reference pixels each way, however small its face is drawn.
 // Without an Image on its object it draws its own face; with one, the image is the face and the
 // button tints it for hover and press. A button that is not `interactable` is greyed with
-// everything under it and does nothing.
+// everything under it and does nothing but tell its refusal listeners that it was pressed (a locked
+// level buzzes and shakes).
 class Button : public Component {
 public:
     using ListenerId = uint64_t;
+    // When a run-time listener runs: after the bindings, before them (to see the state a press
+    // starts from), or instead of them when the button cannot be pressed.
+    enum class Listen { afterBindings, beforeBindings, refused };
 
     bool interactable = true;
     std::vector<Binding> onClick;
@@ -39,14 +43,15 @@ public:
     float cornerRadius = ui_style::kCornerRadius;
     float minimumTouchSize = ui_style::kMinimumTouchSize;
 
-    ListenerId addListener(std::function<void()> listener);
+    ListenerId addListener(std::function<void()> listener, Listen when = Listen::afterBindings);
     void removeListener(ListenerId id);
     // Removes the run-time listeners; the scene's bindings stay.
     void RemoveAllListeners();
     size_t listenerCount() const { return listeners_.size(); }
 
     // What a player's press does: when the button is active and interactable, it becomes the event
-    // system's selected object and its bindings and listeners run. False when it did nothing.
+    // system's selected object and its bindings and listeners run. False when it did nothing; an
+    // active button that is not interactable runs its refusal listeners then.
     bool Click();
     // The same press for a bound call: a panel's back action pressing its menu button, say.
     void Press() { Click(); }
@@ -67,6 +72,13 @@ public:
     bool held() const { return held_; }
     void setHeld(bool on) { held_ = on; }
     bool focused() const { return focused_; }
+    // Looks as a button that cannot be pressed does, yet still presses: a shop item the coins do
+    // not reach, whose shop answers the press with its own refusal.
+    bool greyed() const { return greyed_; }
+    void setGreyed(bool on) { greyed_ = on; }
+    // Framed as the one chosen of its row (the weapon in hand).
+    bool chosen() const { return chosen_; }
+    void setChosen(bool on) { chosen_ = on; }
     // The scancode and pad button named by the fields (-1 / none when unset or unknown, logged once).
     int keyCode() const;
     int padButtonCode() const;
@@ -85,14 +97,18 @@ protected:
 private:
     struct Listener {
         ListenerId id;
+        Listen when;
         std::function<void()> call;
     };
+    static void run(const std::vector<Listener>& listeners, Listen when);
     std::vector<Listener> listeners_;
     ListenerId nextListener_ = 1;
     bool pressed_ = false;
     bool hovered_ = false;
     bool focused_ = false;
     bool held_ = false;
+    bool greyed_ = false;
+    bool chosen_ = false;
 
     mutable std::string resolvedKey_, resolvedPad_;
     mutable int keyCode_ = -1, padCode_ = -1;

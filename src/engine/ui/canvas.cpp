@@ -6,11 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/edge_glow.h"
+#include "engine/ui/edge_pointers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_shake.h"
 #include "engine/ui/ui_style.h"
 
 namespace pb {
@@ -68,6 +71,9 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
         if (!child->activeSelf()) continue;
         auto* transform = child->GetComponent<RectTransform>();
         ScreenRect rect = transform ? transform->resolve(parentRect, scale) : parentRect;
+        if (auto* shake = child->GetComponent<UiShake>()) rect.x += shake->offset() * scale;
+        // Arrows at the edge point from inside the safe area, clear of a notch.
+        if (child->GetComponent<EdgePointers>()) rect = intersection(rect, safe);
         ScreenRect hit = rect;
         bool dim = dimmed;
         auto* button = child->GetComponent<Button>();
@@ -77,7 +83,7 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
             float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * scale;
             hit = atLeast(rect, minimum);
         }
-        if (button && !button->interactable) dim = true;
+        if (button && (!button->interactable || button->greyed())) dim = true;
         out.push_back(UiNode{child, rect, hit, scale, dim});
         layoutChildren(*child, rect, dim, scale, safe, out);
     }
@@ -98,6 +104,8 @@ void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {
         image->draw(ctx, node.rect);
     if (auto* slider = o.GetComponent<Slider>()) slider->draw(ctx, node.rect);
     if (auto* joystick = o.GetComponent<Joystick>()) joystick->draw(ctx, node.rect);
+    if (auto* glow = o.GetComponent<EdgeGlow>()) glow->draw(ctx, node.rect);
+    if (auto* pointers = o.GetComponent<EdgePointers>()) pointers->draw(ctx, node.rect);
     if (auto* text = o.GetComponent<Text>()) text->draw(ctx, node.rect);
     if (auto* rich = o.GetComponent<RichText>()) rich->draw(ctx, node.rect);
 }

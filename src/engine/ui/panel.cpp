@@ -52,13 +52,10 @@ std::vector<Panel*> openPanels(World& world) {
               [](const Panel* a, const Panel* b) { return a->openedAt() < b->openedAt(); });
     return panels;
 }
-
-namespace {
 Panel* topPanel(World& world) {
     std::vector<Panel*> panels = openPanels(world);
     return panels.empty() ? nullptr : panels.back();
 }
-}  // namespace
 
 bool goBack(World& world) {
     if (Panel* top = topPanel(world)) {

@@ -46,6 +46,9 @@ public:
 // The open panels, the one opened first first: the last is the one the back action closes.
 std::vector<Panel*> openPanels(World& world);
 
+// The open panel that was opened last, or null when none is open.
+Panel* topPanel(World& world);
+
 // The back action (Escape, Android back, the gamepad's B): closes the top open panel, or with none
 // open asks the scene. False when the scene has neither.
 bool goBack(World& world);

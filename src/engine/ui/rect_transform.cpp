@@ -31,6 +31,12 @@ bool contains(const ScreenRect& rect, Vec2 point) {
     return point.x >= rect.x && point.x <= rect.x + rect.w && point.y >= rect.y && point.y <= rect.y + rect.h;
 }
 
+ScreenRect intersection(const ScreenRect& a, const ScreenRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 ScreenRect atLeast(const ScreenRect& rect, float minimum) {
     ScreenRect r = rect;
     if (r.w < minimum) {

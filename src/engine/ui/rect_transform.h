@@ -31,5 +31,7 @@ public:
 bool contains(const ScreenRect& rect, Vec2 point);
 // The rectangle grown about its centre to at least `minimum` pixels each way.
 ScreenRect atLeast(const ScreenRect& rect, float minimum);
+// The part the two rectangles share; empty (zero size, at the nearer edge) when they do not meet.
+ScreenRect intersection(const ScreenRect& a, const ScreenRect& b);
 
 }  // namespace pb

@@ -16,6 +16,9 @@ constexpr Color kText{0.96f, 0.97f, 1.0f, 1};
 // Lighter than the floor, so an empty bar still shows its length.
 constexpr Color kTrack{0.14f, 0.16f, 0.22f, 0.9f};
 constexpr Color kFocus{1.0f, 0.84f, 0.3f, 1};
+// The frame of the item chosen in a row (the weapon in hand): white, unlike the gold focus ring.
+constexpr Color kChosen{0.95f, 0.98f, 1.0f, 1};
+constexpr float kChosenFrame = 6;
 // Legible on a phone held at arm's length, in reference pixels.
 constexpr int kMinimumFontSize = 18;
 // 48 dp on a phone whose 1080 pixels are the reference height: a fingertip.

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pb {
@@ -108,7 +109,10 @@ void UiSystem::pointerBegan(const Pointer& p) {
         if (joystick->held() || !node) return;
         joystick->capture(p.id, p.downPosition, node->rect);
         captures_[p.id] = Capture{{}, joystick, true};
-    } else if (Button* button = target.button; button && button->interactable) {
+    } else if (Button* button = target.button; button && !button->interactable) {
+        // Held like any press, so that lifting over it tells the button it was refused.
+        captures_[p.id] = Capture{button, {}, true, false};
+    } else if (button) {
         captures_[p.id] = Capture{button, {}, true, button->pressesOnDown()};
         focused_.reset();
         select(&button->gameObject());
@@ -132,14 +136,27 @@ void UiSystem::pointerEnded(const Pointer& p, Capture& capture) {
     }
 }
 
+namespace {
+
+// Keys go to the panel on top: a button inside an open panel that another was opened over is out
+// of their reach, while buttons in no panel (the HUD, a panel's own toggle) still answer.
+bool keysReach(const Button& button, const Panel* top) {
+    for (const GameObject* o = &button.gameObject(); o; o = o->parent())
+        if (const auto* panel = o->GetComponent<Panel>()) return panel == top;
+    return true;
+}
+
+}  // namespace
+
 // Only what a finger could press: a button under another (a weapon selector under its lock) or
 // under a panel's backdrop is out of reach of the keys too, so a key shared by a panel and the
 // screen under it (R, restart, under a settings panel's steps) does only what is on top.
 std::vector<Button*> UiSystem::reachableButtons() {
     if (dirty_) layout();
+    const Panel* top = topPanel(world_);
     std::vector<Button*> buttons;
     for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>()) {
+        if (auto* b = n.object->GetComponent<Button>(); b && keysReach(*b, top)) {
             const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
             if (hitTest(centre) == Target{b, nullptr}) buttons.push_back(b);
         }
@@ -177,7 +194,7 @@ void UiSystem::keys() {
         moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);
     }
     if (input_.keyPressed(nav.enter) || input_.keyPressed(nav.keypadEnter))
-        if (Button* b = focused_.get()) click(*b);
+        if (Button* b = focused_.get(); b && keysReach(*b, topPanel(world_))) click(*b);
 }
 
 void UiSystem::hover() {

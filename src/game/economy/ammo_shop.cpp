@@ -32,13 +32,17 @@ void ammoShop::Reset() {
     eraseSavedProgress(world().service<SettingsStore>());
 }
 
-void ammoShop::buyGun(ShopGun gun) {
+float ammoShop::priceOf(ShopGun gun) const {
     // Each gun's price field, in the order of ShopGun.
     static constexpr std::array<float ammoShop::*, kShopGunCount> kPrices{
         &ammoShop::gassyCannonprice, &ammoShop::purpleGunprice, &ammoShop::fireGunprice,
         &ammoShop::bubbleGunprice,   &ammoShop::chainSawprice,  &ammoShop::speedGunprice,
         &ammoShop::whiteGunprice};
-    buyShopGun(*this, gun, this->*kPrices[size_t(gun)], world().service<SettingsStore>());
+    return this->*kPrices[size_t(gun)];
+}
+
+void ammoShop::buyGun(ShopGun gun) {
+    buyShopGun(*this, gun, priceOf(gun), world().service<SettingsStore>());
 }
 
 }  // namespace pb

@@ -25,6 +25,8 @@ public:
     void Start() override;
     void Update() override;
     void Reset();
+    // The price field of `gun`.
+    float priceOf(ShopGun gun) const;
 
     static void describe(TypeBuilder<ammoShop>& t);
 

@@ -9,6 +9,7 @@
 #include "game/economy/mega_button_info.h"
 #include "game/economy/mega_shop_manager.h"
 #include "game/economy/panel_toggle.h"
+#include "game/economy/price_tag.h"
 #include "game/economy/shop_manager.h"
 
 namespace pb {
@@ -23,6 +24,7 @@ void registerEconomyTypes(TypeRegistry& registry) {
     registry.add<megaShopManager>("megaShopManager");
     registry.add<megaButtonInfo>("megaButtonInfo");
     registry.add<coinBalance>("coinBalance");
+    registry.add<PriceTag>("PriceTag");
 }
 
 // The coin balance itself is reset by resetGameStatics through shopManager::resetStatics.

@@ -8,6 +8,7 @@
 #include "game/level/level_master_script.h"
 #include "game/level/level_won_screen.h"
 #include "game/level/levelloader.h"
+#include "game/level/locked_look.h"
 #include "game/level/monster_spawners.h"
 #include "game/level/quit.h"
 #include "game/level/rateus.h"
@@ -18,6 +19,7 @@
 namespace pb {
 
 void registerLevelTypes(TypeRegistry& registry) {
+    registry.add<lockedLook>("lockedLook");
     registry.add<MonsterSpawnerControl>("MonsterSpawnerControl");
     registry.add<clownSpawner>("clownSpawner");
     registry.add<healthCspawner>("healthCspawner");

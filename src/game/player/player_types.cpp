@@ -4,6 +4,7 @@
 #include "game/player/bar.h"
 #include "game/player/default_controller.h"
 #include "game/player/effect_switches.h"
+#include "game/player/hit_feedback.h"
 #include "game/player/hud_health_bar.h"
 #include "game/player/mana_bar.h"
 #include "game/player/my_hammer.h"
@@ -11,12 +12,17 @@
 #include "game/player/replenish.h"
 #include "game/player/speed_weapon.h"
 #include "game/player/two_shot_guns.h"
+#include "game/player/weapon_cycle.h"
 #include "game/player/weapon_lock.h"
+#include "game/player/weapon_mark.h"
 #include "game/player/weapon_switching.h"
 
 namespace pb {
 
 void registerPlayerTypes(TypeRegistry& registry) {
+    registry.add<weaponMark>("weaponMark");
+    registry.add<weaponCycle>("weaponCycle");
+    registry.add<playerHitFeedback>("playerHitFeedback");
     registry.add<defaultController>("defaultController");
     registry.add<weapon>("weapon");
     registry.add<whiteWeapon>("whiteWeapon");

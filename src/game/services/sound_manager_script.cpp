@@ -23,6 +23,7 @@ const AudioClip* SoundManagerScript::explosion1Sound = nullptr;
 const AudioClip* SoundManagerScript::metalSound = nullptr;
 const AudioClip* SoundManagerScript::backSound = nullptr;
 const AudioClip* SoundManagerScript::proceedSound = nullptr;
+const AudioClip* SoundManagerScript::refuseSound = nullptr;
 Ref<AudioSource> SoundManagerScript::audioSrc;
 
 namespace {
@@ -33,7 +34,7 @@ struct Effect {
 };
 
 // Load order and names are fixed; "laser1" is the one effect whose clip file differs in case.
-const std::array<Effect, 15> kEffects{{
+const std::array<Effect, 16> kEffects{{
     {"impact", "impact", &SoundManagerScript::enemydeadSound},
     {"hit", "hit", &SoundManagerScript::clubhitSound},
     {"longExp", "longExp", &SoundManagerScript::spawnhitSound},
@@ -49,6 +50,7 @@ const std::array<Effect, 15> kEffects{{
     {"metal", "metal", &SoundManagerScript::metalSound},
     {"back", "back", &SoundManagerScript::backSound},
     {"proceed", "proceed", &SoundManagerScript::proceedSound},
+    {"refuse", "refuse", &SoundManagerScript::refuseSound},
 }};
 }  // namespace
 

@@ -30,6 +30,7 @@ public:
     static const AudioClip* metalSound;
     static const AudioClip* backSound;
     static const AudioClip* proceedSound;
+    static const AudioClip* refuseSound;
     static Ref<AudioSource> audioSrc;
 
     // Plays the effect named exactly `clip`; an unknown or empty name plays nothing.

@@ -5,6 +5,7 @@
 #include "game/ui/music_transition.h"
 #include "game/ui/mute_manager.h"
 #include "game/ui/paged_screen.h"
+#include "game/ui/refusal_cue.h"
 #include "game/ui/settings_screen.h"
 #include "game/ui/sfx_manager.h"
 #include "game/ui/ui_sound.h"
@@ -22,6 +23,7 @@ void registerAudioControlTypes(TypeRegistry& registry) {
     registry.add<savedVolumes>("savedVolumes");
     registry.add<settingsScreen>("settingsScreen");
     registry.add<pagedScreen>("pagedScreen");
+    registry.add<refusalCue>("refusalCue");
 }
 
 void resetAudioControlStatics() {
