@@ -93,7 +93,7 @@ int runGame(const Options& given) {
     if (options.headless) {
         audio = std::make_unique<HeadlessAudio>(sounds);
     } else {
-        window = WindowLoop::open(sounds, audio);
+        window = WindowLoop::open(sounds, options.window.value_or(WindowSize{}), audio);
         if (!window) return 1;
     }
     auto* headlessAudio = dynamic_cast<HeadlessAudio*>(audio.get());
@@ -119,6 +119,10 @@ int runGame(const Options& given) {
     Pilot pilot(options.seed);
     if (options.autoplay) frontend.driver = &pilot;
     RecordedPlay recorded;
+    if (options.headless && options.window) {
+        const Vec2 screen{float(options.window->width), float(options.window->height)};
+        frontend.input.setDisplay(screen, screen);
+    }
     if (!recorded.start(options, std::move(script), host, frontend, hostOptions.content)) return 2;
     bool shot = true;
     if (window) {

@@ -32,11 +32,13 @@ ScreenRect keepInside(ScreenRect rect, const ScreenRect& area) {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("expand", &Canvas::expand)
         .field("sortOrder", &Canvas::sortOrder);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (expand) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space keeps a screen twice as wide and half as high at scale 1.
     float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f, 0.0f, 1.0f);
     float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -68,18 +70,19 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
         if (!child->activeSelf()) continue;
         auto* transform = child->GetComponent<RectTransform>();
         ScreenRect rect = transform ? transform->resolve(parentRect, scale) : parentRect;
+        const float inner = transform ? scale * transform->ownScale() : scale;
         ScreenRect hit = rect;
         bool dim = dimmed;
         auto* button = child->GetComponent<Button>();
         auto* joystick = child->GetComponent<Joystick>();
         if (button || joystick) {
             rect = keepInside(rect, safe);
-            float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * scale;
+            float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * inner;
             hit = atLeast(rect, minimum);
         }
         if (button && !button->interactable) dim = true;
-        out.push_back(UiNode{child, rect, hit, scale, dim});
-        layoutChildren(*child, rect, dim, scale, safe, out);
+        out.push_back(UiNode{child, rect, hit, inner, dim});
+        layoutChildren(*child, rect, dim, inner, safe, out);
     }
 }
 

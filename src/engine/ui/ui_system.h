@@ -26,7 +26,8 @@ struct Pointer;
 // is clicked when the finger lifts over it again. Each finger is routed on its own, so a thumb on the
 // joystick and another on a button work together. Keys: a button's own key or gamepad button clicks
 // it; Tab / Shift+Tab walk the selection over the buttons on screen and Return clicks the selected
-// one; WASD, arrows, the d-pad and the left stick move every joystick no finger holds.
+// one; WASD, arrows, the d-pad and the left stick move every joystick no finger holds. A finger that
+// lands on no widget goes to a floating joystick whose half of the screen it is on.
 //
 // Provides itself and the input as World services while it lives.
 class UiSystem {
@@ -62,6 +63,10 @@ private:
     std::vector<Canvas*> rootCanvases() const;
     void layout();
     Target hitTest(Vec2 position);
+    // The half of the screen a floating joystick takes fingers on: the one it rests in.
+    ScreenRect floatingArea(const UiNode& joystick) const;
+    // A floating joystick for a finger that landed on no widget.
+    Target floatingJoystickAt(Vec2 position) const;
     void pointerBegan(const Pointer& p);
     void pointerHeld(const Pointer& p, Capture& capture);
     void pointerEnded(const Pointer& p, Capture& capture);
