@@ -16,6 +16,7 @@
 #include "game/economy/game_services.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"
+#include "game/ui/turn_phone_hint.h"
 
 namespace pb {
 
@@ -116,6 +117,7 @@ int runGame(const Options& given) {
     }
 
     Frontend frontend(host, window ? &window->renderer() : nullptr);
+    frontend.drawMargins = drawTurnPhoneHint;
     Pilot pilot(options.seed);
     if (options.autoplay) frontend.driver = &pilot;
     RecordedPlay recorded;

@@ -1,5 +1,5 @@
-// The first level's HUD in real windows of other shapes and with the left-handed layout, and the
-// campaign's closing screen, under Xvfb: each piece where a player looks for it.
+// The first level's HUD in real windows of other shapes (portrait too) and with the left-handed
+// layout, and the campaign's closing screen, under Xvfb: each piece where a player looks for it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -72,6 +72,20 @@ TEST_F(LayoutScreenshotTest, TheLeftHandedLayoutPutsTheStickRightAndTheFireButto
     EXPECT_GT(shot.count(100, 440, 290, 620, gold), 15000) << "SHOOT, larger, bottom left";
     EXPECT_LT(shot.count(1000, 440, 1280, 720, gold), 500) << "nothing of SHOOT is left on the right";
     EXPECT_GT(shot.count(90, 42, 260, 58, green), 1000) << "the health bar stays top left";
+}
+
+TEST_F(LayoutScreenshotTest, APortraitWindowShowsTheLevelInABandAndAsksToTurnThePhone) {
+    ASSERT_NO_FATAL_FAILURE(shoot("--scene 1 --autoplay --seed 7", 400, 540, 1170));
+    const pb::test::ScreenshotImage& shot = *image;
+    auto title = [](Rgb c) { return c.r > 230 && c.g > 180 && c.b < 120; };
+    auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto dark = [](Rgb c) { return c.r < 20 && c.g < 20 && c.b < 30; };
+    EXPECT_GT(shot.count(80, 170, 460, 225, title), 3000) << "\"Turn your phone\" above the band";
+    EXPECT_GT(shot.count(80, 230, 460, 260, light), 500) << "the line under it";
+    EXPECT_EQ(shot.count(0, 0, 540, 160, dark), 540 * 160) << "the margin is plain";
+    EXPECT_GT(shot.count(30, 445, 120, 460, green), 300) << "the health bar, at the top of the band";
+    EXPECT_GT(shot.count(440, 640, 510, 700, gold), 1500) << "SHOOT, at the bottom of the band";
+    EXPECT_GT(shot.count(120, 880, 460, 1030, light), 0) << "the phone turning, below the band";
 }
 
 TEST_F(LayoutScreenshotTest, TheClosingScreenShowsItsTitleNoteAndTheWayBack) {
