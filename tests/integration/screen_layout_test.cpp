@@ -21,11 +21,18 @@ namespace {
 struct Aspect {
     const char* name;
     Vec2 screen;
+    Insets device{};  // a notch on either side, as the phone may be turned either way, and the home bar
 };
 
 const Aspect kAspects[] = {
-    {"4:3", {1440, 1080}},    {"16:10", {1728, 1080}}, {"16:9", {1920, 1080}},
-    {"19.5:9", {2340, 1080}}, {"21:9", {2520, 1080}},  {"16:9, small", {1280, 720}},
+    {"4:3", {1440, 1080}},
+    {"16:10", {1728, 1080}},
+    {"16:9", {1920, 1080}},
+    {"19.5:9", {2340, 1080}},
+    {"21:9", {2520, 1080}},
+    {"16:9, small", {1280, 720}},
+    {"19.5:9 with a notch", {2340, 1080}, {110, 0, 110, 50}},
+    {"21:9 with a notch", {2520, 1080}, {130, 0, 130, 60}},
 };
 
 // A little slack for rounding, so widgets that only touch do not count as overlapping.
@@ -60,8 +67,8 @@ bool interactive(const GameObject& o) {
 }
 
 // Checks what is on screen: the outermost widgets (a panel, a button, a label, the joystick) each lie
-// inside the screen and no two overlap; inside each of them, the same holds for the buttons it holds
-// (a shop's buttons, a card's). A widget that covers the whole of what holds it (a full-screen
+// inside the safe part of the screen and no two overlap; inside each of them, the same holds for the buttons
+// it holds (a shop's buttons, a card's). A widget that covers the whole of what holds it (a full-screen
 // backdrop, a lock over its selector) is a layer rather than a neighbour of what it holds, and a
 // layer that takes touches (a modal panel's backdrop) hides what was drawn before it.
 class LayoutCheck {
@@ -69,10 +76,11 @@ public:
     LayoutCheck(const std::vector<UiNode>& nodes, std::string where)
         : nodes_(nodes), where_(std::move(where)) {}
 
-    void screen(const GameObject& canvas, const ScreenRect& area) {
+    // `safe` is the part of the screen clear of the device's notch and home bar.
+    void screen(const GameObject& canvas, const ScreenRect& area, const ScreenRect& safe) {
         std::vector<const UiNode*> widgets;
         gather(canvas, area, visible, widgets);
-        apart(canvas, area, widgets);
+        apart(canvas, safe, widgets);
         for (const UiNode* w : widgets) {
             std::vector<const UiNode*> buttons;
             gather(*w->object, w->rect, interactive, buttons);
@@ -139,8 +147,9 @@ protected:
             frontend.input.setDisplay(aspect.screen, aspect.screen);
             frames(1);
             Canvas& c = canvas();
-            std::vector<UiNode> nodes = c.layout(aspect.screen);
-            LayoutCheck(nodes, what + " at " + aspect.name).screen(c.gameObject(), nodes.front().rect);
+            std::vector<UiNode> nodes = c.layout(aspect.screen, aspect.device);
+            LayoutCheck(nodes, what + " at " + aspect.name)
+                .screen(c.gameObject(), nodes.front().rect, c.safeRect(aspect.screen, aspect.device));
         }
     }
     static GameObject* findIn(GameObject& root, std::string_view name) {

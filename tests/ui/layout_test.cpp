@@ -124,13 +124,21 @@ TEST(CanvasTest, ButtonsAreKeptInsideTheSafeAreaWithTheirChildren) {
     ui.canvas->setSafeAreaInsets({80, 0, 0, 0});
     Button& corner = ui.button("corner", {50, 50}, {100, 100});
     GameObject& label = ui.widget("label", {0.5f, 0.5f}, {0, 0}, {60, 20}, &corner.gameObject());
-    GameObject& backdrop = ui.widget("backdrop", {0, 0}, {50, 50}, {100, 100});
+    GameObject& panel = ui.widget("panel", {0, 0}, {50, 50}, {100, 100});
+    panel.AddComponent<Image>();
+    GameObject& backdrop = ui.widget("backdrop", {0, 0}, {0, 0}, {0, 0});
+    backdrop.GetComponent<RectTransform>()->anchorMax = {1, 1};
     backdrop.AddComponent<Image>();
+    GameObject& card = ui.widget("card", {0, 0}, {100, 50}, {200, 100}, &backdrop);
     ui.frame();
 
     expectRect(ui.ui.nodeOf(corner.gameObject())->rect, {80, 980, 100, 100});
     expectRect(ui.ui.nodeOf(label)->rect, {100, 1020, 60, 20});
-    expectRect(ui.ui.nodeOf(backdrop)->rect, {0, 980, 100, 100});
+    // A panel anchored to the edge is anchored to the safe area's edge; a backdrop stretched over the
+    // whole screen runs under the notch, and what it holds keeps clear of it.
+    expectRect(ui.ui.nodeOf(panel)->rect, {80, 980, 100, 100});
+    expectRect(ui.ui.nodeOf(backdrop)->rect, {0, 0, 1920, 1080});
+    expectRect(ui.ui.nodeOf(card)->rect, {80, 980, 200, 100});
 
     // The device's margins apply too, whichever is wider.
     ui.ui.setSafeAreaInsets({40, 0, 0, 120});

@@ -27,6 +27,15 @@ ScreenRect keepInside(ScreenRect rect, const ScreenRect& area) {
     return rect;
 }
 
+// The part of `rect` inside the safe area; all of it when none of it is.
+ScreenRect safePart(const ScreenRect& rect, const ScreenRect& safe) {
+    float left = std::max(rect.x, safe.x), top = std::max(rect.y, safe.y);
+    float right = std::min(rect.x + rect.w, safe.x + safe.w),
+          bottom = std::min(rect.y + rect.h, safe.y + safe.h);
+    if (right <= left || bottom <= top) return rect;
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
@@ -69,7 +78,13 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
     for (GameObject* child : parent.children()) {
         if (!child->activeSelf()) continue;
         auto* transform = child->GetComponent<RectTransform>();
-        ScreenRect rect = transform ? transform->resolve(parentRect, scale) : parentRect;
+        // A layer stretched over the whole of its parent (a backdrop, a group) runs to the edges; any
+        // other widget keeps to the safe part of its parent, so a panel in a corner clears the notch.
+        const bool layer =
+            !transform || (transform->anchorMin == Vec2{0, 0} && transform->anchorMax == Vec2{1, 1});
+        ScreenRect rect = transform
+                              ? transform->resolve(layer ? parentRect : safePart(parentRect, safe), scale)
+                              : parentRect;
         const float inner = transform ? scale * transform->ownScale() : scale;
         ScreenRect hit = rect;
         bool dim = dimmed;

@@ -29,8 +29,9 @@ struct UiNode {
 
 // The root of a screen-space UI. Its widgets are laid out in reference pixels (a landscape phone,
 // 1920 x 1080) and scaled to the screen by a blend of the width and height ratios, as a phone UI is
-// made for one shape and shown on many. Buttons and joysticks are kept inside the safe area; panels
-// and backdrops may run to the edges.
+// made for one shape and shown on many. Widgets lay out inside the safe area (clear of a notch),
+// and buttons and joysticks are kept inside it whatever their offsets; only layers stretched over the
+// whole of their parent (backdrops, groups) run to the edges.
 //
 // An expanding canvas instead scales by the ratio of the side that is shorter for its shape (the
 // width on a squarer screen, the height on a longer one), so the canvas is never smaller than its
