@@ -179,6 +179,23 @@ TEST_F(ScreenLayoutTest, TheLevelHudAndEachOfItsPanels) {
     }
 }
 
+TEST_F(ScreenLayoutTest, ALevelsEndPanelCoversTheHudsButtons) {
+    for (const char* name : {"levelWonPanel", "levelLostPanel"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(load("level1"));
+        panel(name).SetActive(true);
+        frames(1);
+        const UiNode* pause = frontend.ui.nodeOf(*world.Find("pauseButton"));
+        ASSERT_NE(pause, nullptr);
+        const Vec2 centre{pause->rect.x + pause->rect.w / 2, pause->rect.y + pause->rect.h / 2};
+        frontend.input.touchDown(1, centre);
+        frames(1);
+        frontend.input.touchUp(1, centre);
+        frames(2);
+        EXPECT_EQ(world.Find("pausePanel"), nullptr) << "the pause button took a touch through the panel";
+    }
+}
+
 TEST_F(ScreenLayoutTest, TheMenuScreens) {
     for (const char* scene :
          {"main_menu", "level_select", "gun_shop", "story", "instructions", "campaign_complete"}) {
