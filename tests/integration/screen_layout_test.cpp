@@ -197,8 +197,8 @@ TEST_F(ScreenLayoutTest, ALevelsEndPanelCoversTheHudsButtons) {
 }
 
 TEST_F(ScreenLayoutTest, TheMenuScreens) {
-    for (const char* scene :
-         {"main_menu", "level_select", "gun_shop", "story", "instructions", "campaign_complete"}) {
+    for (const char* scene : {"main_menu", "level_select", "gun_shop", "story", "instructions",
+                              "campaign_complete", "showcase"}) {
         ASSERT_NO_FATAL_FAILURE(load(scene));
         checkEveryShape(scene);
     }
