@@ -16,6 +16,7 @@
 #include "game/economy/game_services.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"
+#include "game/ui/turn_phone_hint.h"
 
 namespace pb {
 
@@ -93,7 +94,7 @@ int runGame(const Options& given) {
     if (options.headless) {
         audio = std::make_unique<HeadlessAudio>(sounds);
     } else {
-        window = WindowLoop::open(sounds, audio);
+        window = WindowLoop::open(sounds, options.window.value_or(WindowSize{}), audio);
         if (!window) return 1;
     }
     auto* headlessAudio = dynamic_cast<HeadlessAudio*>(audio.get());
@@ -116,9 +117,14 @@ int runGame(const Options& given) {
     }
 
     Frontend frontend(host, window ? &window->renderer() : nullptr);
+    frontend.drawMargins = drawTurnPhoneHint;
     Pilot pilot(options.seed);
     if (options.autoplay) frontend.driver = &pilot;
     RecordedPlay recorded;
+    if (options.headless && options.window) {
+        const Vec2 screen{float(options.window->width), float(options.window->height)};
+        frontend.input.setDisplay(screen, screen);
+    }
     if (!recorded.start(options, std::move(script), host, frontend, hostOptions.content)) return 2;
     bool shot = true;
     if (window) {

@@ -38,6 +38,24 @@ std::optional<SettingOverride> parseSettingOverride(const std::string& text, std
     return o;
 }
 
+std::optional<WindowSize> parseWindowSize(const std::string& text, std::string* error) {
+    constexpr int kSmallest = 160, kLargest = 8192;
+    auto x = text.find_first_of("xX");
+    WindowSize size;
+    if (x == std::string::npos || !parseInt(std::string_view(text).substr(0, x), size.width) ||
+        !parseInt(std::string_view(text).substr(x + 1), size.height)) {
+        *error = "--window " + text + ": expected WIDTHxHEIGHT, as 1280x720";
+        return std::nullopt;
+    }
+    if (size.width < kSmallest || size.height < kSmallest || size.width > kLargest ||
+        size.height > kLargest) {
+        *error = "--window " + text + ": each side must be from " + std::to_string(kSmallest) + " to " +
+                 std::to_string(kLargest);
+        return std::nullopt;
+    }
+    return size;
+}
+
 ParsedOptions parseOptions(int argc, char** argv) {
     CLI::App app{"Packbreaker: a 2D action game. Without flags it opens a window at the main menu."};
     Options o;
@@ -45,6 +63,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     double seconds = 0;
     std::string scene;
     std::vector<std::string> sets;
+    std::string window;
     app.add_flag("--headless", o.headless, "run without a window or sound device");
     app.add_flag("--autoplay", o.autoplay, "let the built-in pilot play, through the player's own inputs");
     app.add_flag("--fixed-step", o.fixedStep,
@@ -77,6 +96,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
                    "in a window, draw only frame N (the first is 1) and later ones: a screenshot needs "
                    "no more")
         ->check(CLI::PositiveNumber);
+    auto* windowOpt = app.add_option(
+        "--window", window, "open the window at WIDTHxHEIGHT (headless: lay the screen out at that size)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -95,6 +116,14 @@ ParsedOptions parseOptions(int argc, char** argv) {
             return {std::nullopt, 2};
         }
         o.settings.push_back(*parsed);
+    }
+    if (*windowOpt) {
+        std::string error;
+        o.window = parseWindowSize(window, &error);
+        if (!o.window) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return {std::nullopt, 2};
+        }
     }
     if (o.frames && o.drawFrom > *o.frames) {
         std::fprintf(stderr,

@@ -18,6 +18,12 @@ struct SettingOverride {
 // The length of a frame of game time when the clock does not decide it (headless, --fixed-step).
 inline constexpr float kFixedFrame = 1.0f / 60;
 
+// The size a window opens at, in screen points.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
 struct Options {
     bool headless = false;
     bool autoplay = false;   // the built-in pilot plays
@@ -39,6 +45,8 @@ struct Options {
     // A window draws frames from this one on (the first is 1): a screenshot needs only its last.
     uint64_t drawFrom = 1;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
+    // The window's size; headless, the size of the screen the UI is laid out for.
+    std::optional<WindowSize> window;
 };
 
 struct ParsedOptions {
@@ -52,5 +60,9 @@ ParsedOptions parseOptions(int argc, char** argv);
 
 // "KEY=VALUE" with an int or float value; the problem is written to `error` otherwise.
 std::optional<SettingOverride> parseSettingOverride(const std::string& text, std::string* error);
+
+// "WIDTHxHEIGHT" in points, each side within what a display can show; the problem is written to
+// `error` otherwise.
+std::optional<WindowSize> parseWindowSize(const std::string& text, std::string* error);
 
 }  // namespace pb

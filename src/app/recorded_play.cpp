@@ -39,9 +39,10 @@ bool RecordedPlay::start(const Options& options, std::optional<InputScript> scri
                 "{} was recorded with other content (hash {}, this content {}): it may play out "
                 "differently",
                 script->file, header.content, hash);
-        // A window has the size it has; headless, the screen takes the recording's so the UI lies out
-        // as it did.
-        if (options.headless && header.screen) frontend.input.setDisplay(*header.screen, *header.screen);
+        // A window has the size it has; headless, the screen takes the recording's (unless --window
+        // says otherwise) so the UI lies out as it did.
+        if (options.headless && !options.window && header.screen)
+            frontend.input.setDisplay(*header.screen, *header.screen);
         player_ = std::make_unique<ScriptPlayer>(std::move(*script), host.application());
         frontend.driver = player_.get();
     }

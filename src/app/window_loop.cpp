@@ -14,15 +14,16 @@ namespace pb {
 
 bool runBoundReached(const Options& options, const World& world);
 
-std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds,
+std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds, WindowSize size,
                                              std::unique_ptr<Audio>& audio) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "cannot start the window system: %s\n", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowLoop> loop(new WindowLoop);
-    loop->window_ = SDL_CreateWindow("Packbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    loop->window_ =
+        SDL_CreateWindow("Packbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!loop->window_) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return nullptr;

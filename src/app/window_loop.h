@@ -22,7 +22,7 @@ class WindowLoop {
 public:
     // Opens the window, its renderer and the sound device (falling back to silence); `audio`
     // receives the sound backend. Null, after a message on stderr, when no window can be opened.
-    static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds,
+    static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds, WindowSize size,
                                             std::unique_ptr<Audio>& audio);
     ~WindowLoop();
 

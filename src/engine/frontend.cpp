@@ -1,6 +1,7 @@
 #include "engine/frontend.h"
 
 #include "engine/game_host.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/panel.h"
@@ -31,6 +32,10 @@ Frontend::~Frontend() = default;
 //   9. input     this frame's presses and releases are forgotten
 void Frontend::frame(float realDeltaTime) {
     World& world = host.world();
+    const Vec2 display = input.displaySize();
+    const ScreenRect output{0, 0, display.x, display.y};
+    const ScreenRect view = landscapeView(display);
+    input.setView({view.x, view.y}, {view.w, view.h});
     if (driver) driver->drive(world, input);
     for (FrameObserver* o : observers) o->inputGathered(world, input);
     ui.update();
@@ -40,10 +45,15 @@ void Frontend::frame(float realDeltaTime) {
         camera->followTarget(world.time().deltaTime);
     if (SettingsStore* settings = host.settings()) settings->tick(world.time().unscaledDeltaTime);
     if (drawing) {
-        CameraView view = pass_.cameraView();
-        renderer_->beginFrame(view);
-        pass_.drawWorld(*renderer_, view);
+        renderer_->setViewport(view);
+        CameraView camera = pass_.cameraView();
+        renderer_->beginFrame(camera);
+        pass_.drawWorld(*renderer_, camera);
         ui.draw(*renderer_);
+        if (drawMargins && (view.y > 0 || view.h < output.h)) {
+            renderer_->setViewport(output);
+            drawMargins(*renderer_, output, view);
+        }
         renderer_->endFrame();
     }
     for (FrameObserver* o : observers) o->frameEnded(world);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct Frontend {
     InputDriver* driver = nullptr;
     // Off skips drawing (the world still steps): a screenshot run draws only the frames it keeps.
     bool drawing = true;
+    // Draws over the margins of a letterboxed screen (a portrait one) once the frame is drawn in its
+    // band: `output` is the whole screen, `view` the band the game is shown in.
+    std::function<void(Renderer&, const ScreenRect& output, const ScreenRect& view)> drawMargins;
     std::vector<FrameObserver*> observers;
 
 private:

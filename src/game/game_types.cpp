@@ -17,6 +17,7 @@
 #include "game/services/sound_manager_script.h"
 #include "game/showcase/showcase_props.h"
 #include "game/ui/audio_controls_types.h"
+#include "game/ui/control_options.h"
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 #include "game/ui/ppck_ct.h"
@@ -46,6 +47,7 @@ void registerGameTypes() {
     r.add<powerpckCounter>("powerpckCounter");
     r.add<ppckCt>("ppckCt");
     r.add<ppckCtRich>("ppckCtRich");
+    r.add<ControlOptions>("ControlOptions");
 
     registerPlayerTypes(r);
     registerEnemyTypes(r);

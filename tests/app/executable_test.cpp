@@ -52,6 +52,14 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         {"--hash-every 0", "--hash-every"},
         {"--replay /no/such/script.jsonl", "--replay"},
         {"--autoplay --replay " PB_SOURCE_DIR "/README.md", "excludes"},
+        {"--window 1280", "WIDTHxHEIGHT"},
+        {"--window 1280x", "WIDTHxHEIGHT"},
+        {"--window x720", "WIDTHxHEIGHT"},
+        {"--window 12.5x720", "WIDTHxHEIGHT"},
+        {"--window -1280x720", "from 160 to 8192"},
+        {"--window 1280x720x3", "WIDTHxHEIGHT"},
+        {"--window 100x720", "from 160 to 8192"},
+        {"--window 1280x99999", "from 160 to 8192"},
     };
     for (const Case& c : cases) {
         CommandResult r = run(c.arguments);

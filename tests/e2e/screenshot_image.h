@@ -54,9 +54,10 @@ private:
 // Runs the game in a real window on a virtual X display. xvfb-run -a can lose the race for a
 // display number to another test starting a server at the same moment; a later try gets the next
 // free one. The video driver is unset so a suite run with the dummy driver still gets a window.
+// The display is large enough for any window a test opens with --window.
 inline int runInVirtualDisplay(const std::string& arguments, const std::filesystem::path& output) {
     std::string command =
-        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " PB_EXECUTABLE
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 2560x1440x24' " PB_EXECUTABLE
         " " +
         arguments + " >" + output.string() + " 2>&1";
     int status = -1;

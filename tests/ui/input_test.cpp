@@ -66,6 +66,20 @@ TEST_F(InputTest, FingersAndTheMouseBecomePointersInPixels) {
     EXPECT_EQ(input.pointers().size(), 2u);
 }
 
+TEST_F(InputTest, InALetterboxedViewPositionsAreMeasuredFromItsCorner) {
+    input.setDisplay({540, 1170}, {540, 1170});
+    input.setView({0, 433}, {540, 304});
+    EXPECT_EQ(input.screenSize(), (Vec2{540, 304}));
+    EXPECT_EQ(input.displaySize(), (Vec2{540, 1170}));
+    input.handle(mouseButton(true, 100, 500));
+    input.handle(fingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.1f));  // in the margin above: off the screen
+    EXPECT_EQ(input.pointer(kMousePointer)->position, (Vec2{100, 67}));
+    EXPECT_LT(input.pointer(3)->position.y, 0);
+
+    input.setDisplay({960, 540}, {1920, 1080});  // a new display shows the game whole again
+    EXPECT_EQ(input.screenSize(), (Vec2{1920, 1080}));
+}
+
 TEST_F(InputTest, KeysArePressedOnceAndHeldUntilReleased) {
     input.handle(keyEvent(SDL_SCANCODE_E, true));
     EXPECT_TRUE(input.keyPressed("E"));

@@ -10,6 +10,13 @@ namespace {
 constexpr float kDiagonal = 0.70710678f;
 
 // A joystick in the bottom left corner: 300 reference pixels across, centred at (250, 250).
+void expectRect(const ScreenRect& got, const ScreenRect& want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.w, want.w, 1e-3f);
+    EXPECT_NEAR(got.h, want.h, 1e-3f);
+}
+
 class JoystickTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -130,6 +137,48 @@ TEST_F(JoystickTest, TheGamepadStickMovesItPastItsDeadZone) {
     ui.input.setGamepadAxis(PadAxis::LeftY, 0);
     ui.frame();
     expectAxes(0, 0);
+}
+
+TEST_F(JoystickTest, AFloatingStickComesUnderTheThumbButKeepsWholeOnItsHalf) {
+    stick->floating = true;
+    Button& fire = ui.button("fire", {400, 700});
+    int clicks = 0;
+    fire.addListener([&] { ++clicks; });
+    ui.frame();
+    const float half = ui.input.screenSize().x / 2;
+    struct Case {
+        const char* name;
+        Vec2 thumb;       // canvas point, y up
+        Vec2 baseCentre;  // where the base comes to, canvas point
+    };
+    const Case cases[] = {
+        {"open ground", {600, 500}, {600, 500}},
+        {"the corner", {20, 10}, {150, 150}},
+        {"against the middle", {half - 30, 500}, {half - 150, 500}},
+    };
+    const UiNode* node = ui.ui.nodeOf(stick->gameObject());
+    ASSERT_NE(node, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.input.touchDown(1, ui.screenPoint(c.thumb));
+        ui.frame();
+        ASSERT_TRUE(stick->held());
+        const ScreenRect base = stick->baseRect(node->rect);
+        const Vec2 expected = ui.screenPoint(c.baseCentre);
+        EXPECT_NEAR(base.x + base.w / 2, expected.x, 0.5f);
+        EXPECT_NEAR(base.y + base.h / 2, expected.y, 0.5f);
+        ui.input.touchUp(1, ui.screenPoint(c.thumb));
+        ui.frame();
+        EXPECT_FALSE(stick->held());
+        expectRect(stick->baseRect(node->rect), node->rect);
+    }
+
+    ui.tap(1, {400, 700});
+    EXPECT_EQ(clicks, 1) << "a button on the stick's half still takes its touch";
+    EXPECT_FALSE(stick->held());
+    ui.input.touchDown(2, ui.screenPoint({half + 100, 500}));
+    ui.frame();
+    EXPECT_FALSE(stick->held()) << "the other half is not the stick's";
 }
 
 TEST_F(JoystickTest, OneFingerSteersWhileAnotherPressesAButton) {

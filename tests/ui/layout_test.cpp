@@ -97,6 +97,60 @@ TEST(RectTransformTest, AnchorsResolveToScreenRectangles) {
     }
 }
 
+TEST(RectTransformTest, MirroringTurnsAWidgetLeftForRightAndTwiceIsTheOriginal) {
+    World world;
+    auto& t = world.CreateObject("w").AddComponent<RectTransform>();
+    t.anchorMin = {0.8f, 0};
+    t.anchorMax = {1, 0.5f};
+    t.pivot = {1, 0};
+    t.anchoredPosition = {-40, 30};
+    t.sizeDelta = {-20, 10};
+    const ScreenRect parent{0, 0, 1000, 500};
+    const ScreenRect before = t.resolve(parent, 1);
+    t.mirrorHorizontally();
+    const ScreenRect mirrored = t.resolve(parent, 1);
+    expectRect(mirrored, {parent.w - before.x - before.w, before.y, before.w, before.h});
+    t.mirrorHorizontally();
+    expectRect(t.resolve(parent, 1), before);
+}
+
+TEST(RectTransformTest, ItsScaleGrowsItAboutItsPivotWithWhatItHolds) {
+    UiWorld ui;
+    GameObject& group = ui.widget("group", {1, 0}, {-20, 20}, {400, 200});
+    auto& transform = *group.GetComponent<RectTransform>();
+    transform.pivot = {1, 0};
+    transform.scale = 1.5f;
+    GameObject& inner = ui.widget("inner", {0, 1}, {10, -10}, {100, 50}, &group);
+    inner.GetComponent<RectTransform>()->pivot = {0, 1};
+    ui.frame();
+    expectRect(ui.ui.nodeOf(group)->rect, {1920 - 20 - 600, 1080 - 20 - 300, 600, 300});
+    expectRect(ui.ui.nodeOf(inner)->rect, {1300 + 15, 760 + 15, 150, 75});
+    EXPECT_FLOAT_EQ(ui.ui.nodeOf(inner)->scale, 1.5f);
+
+    for (float bad : {0.0f, -2.0f, std::nanf("")}) {
+        transform.scale = bad;
+        ui.frame();
+        EXPECT_FLOAT_EQ(ui.ui.nodeOf(group)->rect.w, 400) << bad;
+    }
+}
+
+TEST(CanvasTest, AnExpandingCanvasScalesByTheSideThatLimitsIt) {
+    struct Case {
+        Vec2 screen;
+        float expected;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1},  {{1440, 1080}, 0.75f},        {{2520, 1080}, 1},
+        {{960, 720}, 0.5f}, {{1680, 720}, 720.0f / 1080},
+    };
+    World world;
+    auto& canvas = world.CreateObject("c").AddComponent<Canvas>();
+    canvas.expand = true;
+    canvas.matchWidthOrHeight = 1;  // unused once expanding
+    for (const Case& c : cases)
+        EXPECT_NEAR(canvas.scaleFor(c.screen), c.expected, 1e-4f) << c.screen.x << "x" << c.screen.y;
+}
+
 TEST(CanvasTest, ScaleBlendsTheWidthAndHeightRatios) {
     struct Case {
         Vec2 screen;
@@ -124,13 +178,21 @@ TEST(CanvasTest, ButtonsAreKeptInsideTheSafeAreaWithTheirChildren) {
     ui.canvas->setSafeAreaInsets({80, 0, 0, 0});
     Button& corner = ui.button("corner", {50, 50}, {100, 100});
     GameObject& label = ui.widget("label", {0.5f, 0.5f}, {0, 0}, {60, 20}, &corner.gameObject());
-    GameObject& backdrop = ui.widget("backdrop", {0, 0}, {50, 50}, {100, 100});
+    GameObject& panel = ui.widget("panel", {0, 0}, {50, 50}, {100, 100});
+    panel.AddComponent<Image>();
+    GameObject& backdrop = ui.widget("backdrop", {0, 0}, {0, 0}, {0, 0});
+    backdrop.GetComponent<RectTransform>()->anchorMax = {1, 1};
     backdrop.AddComponent<Image>();
+    GameObject& card = ui.widget("card", {0, 0}, {100, 50}, {200, 100}, &backdrop);
     ui.frame();
 
     expectRect(ui.ui.nodeOf(corner.gameObject())->rect, {80, 980, 100, 100});
     expectRect(ui.ui.nodeOf(label)->rect, {100, 1020, 60, 20});
-    expectRect(ui.ui.nodeOf(backdrop)->rect, {0, 980, 100, 100});
+    // A panel anchored to the edge is anchored to the safe area's edge; a backdrop stretched over the
+    // whole screen runs under the notch, and what it holds keeps clear of it.
+    expectRect(ui.ui.nodeOf(panel)->rect, {80, 980, 100, 100});
+    expectRect(ui.ui.nodeOf(backdrop)->rect, {0, 0, 1920, 1080});
+    expectRect(ui.ui.nodeOf(card)->rect, {80, 980, 200, 100});
 
     // The device's margins apply too, whichever is wider.
     ui.ui.setSafeAreaInsets({40, 0, 0, 120});

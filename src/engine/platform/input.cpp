@@ -136,6 +136,14 @@ std::vector<std::string> InputState::keyNames() {
 void InputState::setDisplay(Vec2 windowSize, Vec2 pixelSize) {
     if (windowSize.x > 0 && windowSize.y > 0) windowSize_ = windowSize;
     if (pixelSize.x > 0 && pixelSize.y > 0) pixelSize_ = pixelSize;
+    viewOrigin_ = {};
+    viewSize_ = pixelSize_;
+}
+
+void InputState::setView(Vec2 origin, Vec2 size) {
+    if (!(size.x > 0 && size.y > 0)) return;
+    viewOrigin_ = origin;
+    viewSize_ = size;
 }
 
 void InputState::beginFrame() {
@@ -185,9 +193,12 @@ void InputState::pointerUp(int64_t id, Vec2 pixels) {
 
 void InputState::handle(const SDL_Event& event) {
     auto mousePixels = [this](int x, int y) {
-        return Vec2{float(x) * pixelSize_.x / windowSize_.x, float(y) * pixelSize_.y / windowSize_.y};
+        return Vec2{float(x) * pixelSize_.x / windowSize_.x, float(y) * pixelSize_.y / windowSize_.y} -
+               viewOrigin_;
     };
-    auto fingerPixels = [this](float x, float y) { return Vec2{x * pixelSize_.x, y * pixelSize_.y}; };
+    auto fingerPixels = [this](float x, float y) {
+        return Vec2{x * pixelSize_.x, y * pixelSize_.y} - viewOrigin_;
+    };
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:

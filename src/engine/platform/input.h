@@ -71,8 +71,13 @@ public:
     void handle(const SDL_Event& event);
     // Mouse events come in window coordinates and touches normalised; both are turned into the
     // drawable's pixels, which differ from window coordinates on high-density screens.
+    // It shows the game on all of the drawable until setView says otherwise.
     void setDisplay(Vec2 windowSize, Vec2 pixelSize);
-    Vec2 screenSize() const { return pixelSize_; }
+    // The part of the drawable the game is shown in (a landscape band across a portrait screen), in
+    // its pixels: it is the screen the UI lays out for, and positions are measured from its top left.
+    void setView(Vec2 origin, Vec2 size);
+    Vec2 screenSize() const { return viewSize_; }
+    Vec2 displaySize() const { return pixelSize_; }
 
     // ---- keyboard, by SDL scancode name: "W", "Space", "Left", "Escape", "AC Back" ----
     // The scancode of a key name (case-insensitive, '_' read as ' '), or -1 for an unknown name.
@@ -138,6 +143,8 @@ private:
 
     Vec2 windowSize_{1280, 720};
     Vec2 pixelSize_{1280, 720};
+    Vec2 viewOrigin_{};
+    Vec2 viewSize_{1280, 720};
     std::bitset<kKeyCount> down_, pressed_;
     std::vector<Pointer> pointers_;
     std::optional<Vec2> mouse_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -64,8 +65,16 @@ public:
         return measureText(text, pixelHeight);
     }
     virtual void endFrame() = 0;
+    // The size of the viewport the frame is drawn in, in pixels: the whole output unless set.
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Draws from here on inside `viewport` (pixels of the output, origin top left), which then is
+    // the screen: coordinates start at its top left and nothing falls outside it. Set before
+    // beginFrame, as the frame's screen; set again mid-frame to draw beyond it (around a letterboxed
+    // picture). The frame's beginning clears the whole output. A renderer that only records what it
+    // is asked to draw may keep to the whole output.
+    virtual void setViewport(const ScreenRect&) {}
+    virtual Vec2 outputSize() const { return {float(width()), float(height())}; }
     // Writes the last finished frame as a PNG; false (with a logged reason) when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     // A texture from straight-alpha RGBA pixels, row by row from the top; textures live as long as
@@ -105,8 +114,10 @@ public:
         last_ = current_;
         ++frames_;
     }
-    int width() const override { return width_; }
-    int height() const override { return height_; }
+    int width() const override { return viewport_ ? int(viewport_->w) : width_; }
+    int height() const override { return viewport_ ? int(viewport_->h) : height_; }
+    void setViewport(const ScreenRect& viewport) override { viewport_ = viewport; }
+    Vec2 outputSize() const override { return {float(width_), float(height_)}; }
     bool screenshot(const std::filesystem::path& file) override;
     TextureId createTexture(int, int, std::span<const uint8_t>) override { return ++textures_; }
     bool drawsPixels() const override { return false; }
@@ -117,6 +128,7 @@ public:
 
 private:
     int width_, height_;
+    std::optional<ScreenRect> viewport_;
     CameraView view_{};
     FrameStats current_{}, last_{};
     uint64_t frames_ = 0;

@@ -73,8 +73,42 @@ void SdlRenderer::setFontPath(const std::filesystem::path& regular, const std::f
     if (text_) text_->setFontPaths(regular, bold);
 }
 
+namespace {
+
+// The viewport as whole pixels inside the output, so that a window made smaller since it was set
+// never draws outside itself.
+SDL_Rect viewportInside(const ScreenRect& r, int width, int height) {
+    int x = std::clamp(int(std::lround(r.x)), 0, width), y = std::clamp(int(std::lround(r.y)), 0, height);
+    int w = std::clamp(int(std::lround(r.w)), 0, width - x),
+        h = std::clamp(int(std::lround(r.h)), 0, height - y);
+    return {x, y, w, h};
+}
+
+}  // namespace
+
 void SdlRenderer::updateOutputSize() const {
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    width_ = outputWidth_;
+    height_ = outputHeight_;
+    if (viewport_) {
+        SDL_Rect r = viewportInside(*viewport_, outputWidth_, outputHeight_);
+        width_ = r.w;
+        height_ = r.h;
+    }
+}
+
+void SdlRenderer::setViewport(const ScreenRect& viewport) {
+    flushWorld();
+    viewport_ = viewport;
+    updateOutputSize();
+    if (!renderer_) return;
+    SDL_Rect r = viewportInside(viewport, outputWidth_, outputHeight_);
+    SDL_RenderSetViewport(renderer_, &r);
+}
+
+Vec2 SdlRenderer::outputSize() const {
+    updateOutputSize();
+    return {float(outputWidth_), float(outputHeight_)};
 }
 
 int SdlRenderer::width() const {
@@ -95,6 +129,10 @@ void SdlRenderer::beginFrame(const CameraView& view) {
     const Color& c = options_.background;
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
     SDL_RenderClear(renderer_);
+    if (viewport_) {
+        SDL_Rect r = viewportInside(*viewport_, outputWidth_, outputHeight_);
+        SDL_RenderSetViewport(renderer_, &r);
+    }
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite) {
@@ -208,12 +246,16 @@ void SdlRenderer::endFrame() {
     if (!renderer_) return;
     // Read before presenting: afterwards the back buffer's content is undefined. A minimised window
     // has no pixels; the frame before it stays the last one kept.
-    if (options_.keepLastFrame && width_ > 0 && height_ > 0) {
-        lastFrame_.resize(size_t(width_) * size_t(height_) * 3);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, lastFrame_.data(), width_ * 3) ==
+    // The picture is the whole output, the letterbox's margins with it.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    updateOutputSize();
+    const int width = outputWidth_, height = outputHeight_;
+    if (options_.keepLastFrame && width > 0 && height > 0) {
+        lastFrame_.resize(size_t(width) * size_t(height) * 3);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, lastFrame_.data(), width * 3) ==
             0) {
-            lastWidth_ = width_;
-            lastHeight_ = height_;
+            lastWidth_ = width;
+            lastHeight_ = height;
         } else {
             if (!readFailed_) spdlog::warn("cannot keep the frame for a screenshot: {}", SDL_GetError());
             readFailed_ = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -57,6 +58,8 @@ public:
     void endFrame() override;
     int width() const override;
     int height() const override;
+    void setViewport(const ScreenRect& viewport) override;
+    Vec2 outputSize() const override;
     bool screenshot(const std::filesystem::path& file) override;
     TextureId createTexture(int width, int height, std::span<const uint8_t> rgba) override;
 
@@ -80,7 +83,9 @@ private:
     std::vector<SpriteDraw> world_;
     ShapeMesh mesh_;
     CameraView view_{};
-    mutable int width_ = 0, height_ = 0;
+    mutable int width_ = 0, height_ = 0;              // the viewport's
+    mutable int outputWidth_ = 0, outputHeight_ = 0;  // the whole output's
+    std::optional<ScreenRect> viewport_;
     // The last finished frame, RGB, rows from the top.
     std::vector<uint8_t> lastFrame_;
     int lastWidth_ = 0, lastHeight_ = 0;

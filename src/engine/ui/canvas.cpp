@@ -30,16 +30,27 @@ ScreenRect keepInside(ScreenRect rect, const ScreenRect& area) {
     return rect;
 }
 
+// The part of `rect` inside the safe area; all of it when none of it is.
+ScreenRect safePart(const ScreenRect& rect, const ScreenRect& safe) {
+    float left = std::max(rect.x, safe.x), top = std::max(rect.y, safe.y);
+    float right = std::min(rect.x + rect.w, safe.x + safe.w),
+          bottom = std::min(rect.y + rect.h, safe.y + safe.h);
+    if (right <= left || bottom <= top) return rect;
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("expand", &Canvas::expand)
         .field("sortOrder", &Canvas::sortOrder);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (expand) return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     // Blending in log space keeps a screen twice as wide and half as high at scale 1.
     float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f, 0.0f, 1.0f);
     float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -70,7 +81,14 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
     for (GameObject* child : parent.children()) {
         if (!child->activeSelf()) continue;
         auto* transform = child->GetComponent<RectTransform>();
-        ScreenRect rect = transform ? transform->resolve(parentRect, scale) : parentRect;
+        // A layer stretched over the whole of its parent (a backdrop, a group) runs to the edges; any
+        // other widget keeps to the safe part of its parent, so a panel in a corner clears the notch.
+        const bool layer =
+            !transform || (transform->anchorMin == Vec2{0, 0} && transform->anchorMax == Vec2{1, 1});
+        ScreenRect rect = transform
+                              ? transform->resolve(layer ? parentRect : safePart(parentRect, safe), scale)
+                              : parentRect;
+        const float inner = transform ? scale * transform->ownScale() : scale;
         if (auto* shake = child->GetComponent<UiShake>()) rect.x += shake->offset() * scale;
         // Arrows at the edge point from inside the safe area, clear of a notch.
         if (child->GetComponent<EdgePointers>()) rect = intersection(rect, safe);
@@ -80,12 +98,12 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
         auto* joystick = child->GetComponent<Joystick>();
         if (button || joystick) {
             rect = keepInside(rect, safe);
-            float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * scale;
+            float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * inner;
             hit = atLeast(rect, minimum);
         }
         if (button && (!button->interactable || button->greyed())) dim = true;
-        out.push_back(UiNode{child, rect, hit, scale, dim});
-        layoutChildren(*child, rect, dim, scale, safe, out);
+        out.push_back(UiNode{child, rect, hit, inner, dim});
+        layoutChildren(*child, rect, dim, inner, safe, out);
     }
 }
 

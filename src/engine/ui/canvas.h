@@ -23,18 +23,25 @@ struct UiNode {
     GameObject* object = nullptr;
     ScreenRect rect{};     // where it draws, in pixels
     ScreenRect hitRect{};  // where a touch finds it: interactive widgets reach at least their minimum size
-    float scale = 1;       // the canvas's reference-to-pixel factor
-    bool dimmed = false;   // inside (or being) a button that cannot be pressed
+    float scale = 1;  // reference to pixels: the canvas's factor times the widget's and its parents' scales
+    bool dimmed = false;  // inside (or being) a button that cannot be pressed
 };
 
 // The root of a screen-space UI. Its widgets are laid out in reference pixels (a landscape phone,
 // 1920 x 1080) and scaled to the screen by a blend of the width and height ratios, as a phone UI is
-// made for one shape and shown on many. Buttons and joysticks are kept inside the safe area; panels
-// and backdrops may run to the edges.
+// made for one shape and shown on many. Widgets lay out inside the safe area (clear of a notch),
+// and buttons and joysticks are kept inside it whatever their offsets; only layers stretched over the
+// whole of their parent (backdrops, groups) run to the edges.
+//
+// An expanding canvas instead scales by the ratio of the side that is shorter for its shape (the
+// width on a squarer screen, the height on a longer one), so the canvas is never smaller than its
+// reference in either direction: a layout that fits the reference, anchored to its edges, fits
+// every screen from 4:3 to 21:9 without two widgets running into each other.
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
+    bool expand = false;              // scale by the limiting side; the match is then unused
     int sortOrder = 0;                // higher canvases draw later and are touched first
 
     float scaleFor(Vec2 screen) const;

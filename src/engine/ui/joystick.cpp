@@ -10,6 +10,7 @@ namespace pb {
 void Joystick::describe(TypeBuilder<Joystick>& t) {
     t.field("handleRange", &Joystick::handleRange)
         .field("deadZone", &Joystick::deadZone)
+        .field("floating", &Joystick::floating)
         .field("minimumTouchSize", &Joystick::minimumTouchSize)
         .field("baseColor", &Joystick::baseColor)
         .field("knobColor", &Joystick::knobColor);
@@ -26,12 +27,26 @@ Vec2 Joystick::Direction() const {
     return pointer_ ? touchAxes_ : deviceAxes_;
 }
 
-void Joystick::capture(int64_t pointer, Vec2 position, const ScreenRect& rect) {
+void Joystick::capture(int64_t pointer, Vec2 position, const ScreenRect& rect, const ScreenRect& area) {
     pointer_ = pointer;
+    floatingCentre_.reset();
+    if (floating) {
+        auto fit = [](float at, float half, float lo, float span) {
+            return span <= 2 * half ? lo + span / 2 : std::clamp(at, lo + half, lo + span - half);
+        };
+        floatingCentre_ =
+            Vec2{fit(position.x, rect.w / 2, area.x, area.w), fit(position.y, rect.h / 2, area.y, area.h)};
+    }
     drag(position, rect);
 }
 
-void Joystick::drag(Vec2 position, const ScreenRect& rect) {
+ScreenRect Joystick::baseRect(const ScreenRect& rect) const {
+    if (!floatingCentre_) return rect;
+    return {floatingCentre_->x - rect.w / 2, floatingCentre_->y - rect.h / 2, rect.w, rect.h};
+}
+
+void Joystick::drag(Vec2 position, const ScreenRect& rest) {
+    const ScreenRect rect = baseRect(rest);
     float radius = std::min(rect.w, rect.h) / 2 * std::max(handleRange, 0.01f);
     if (radius <= 0) {
         touchAxes_ = {};
@@ -44,6 +59,7 @@ void Joystick::drag(Vec2 position, const ScreenRect& rect) {
 
 void Joystick::release() {
     pointer_.reset();
+    floatingCentre_.reset();
     touchAxes_ = {};
 }
 
@@ -59,7 +75,8 @@ void Joystick::onActiveChanged(bool activeInHierarchy) {
     }
 }
 
-void Joystick::draw(const UiDrawContext& ctx, const ScreenRect& rect) const {
+void Joystick::draw(const UiDrawContext& ctx, const ScreenRect& rest) const {
+    const ScreenRect rect = baseRect(rest);
     Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
     float radius = std::min(rect.w, rect.h) / 2;
     if (radius <= 0) return;

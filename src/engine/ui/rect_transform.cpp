@@ -1,7 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 
 namespace pb {
@@ -11,20 +13,39 @@ void RectTransform::describe(TypeBuilder<RectTransform>& t) {
         .field("anchorMax", &RectTransform::anchorMax)
         .field("pivot", &RectTransform::pivot)
         .field("anchoredPosition", &RectTransform::anchoredPosition)
-        .field("sizeDelta", &RectTransform::sizeDelta);
+        .field("sizeDelta", &RectTransform::sizeDelta)
+        .field("scale", &RectTransform::scale);
+}
+
+float RectTransform::ownScale() const {
+    return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void RectTransform::mirrorHorizontally() {
+    float minX = anchorMin.x;
+    anchorMin.x = 1 - anchorMax.x;
+    anchorMax.x = 1 - minX;
+    pivot.x = 1 - pivot.x;
+    anchoredPosition.x = -anchoredPosition.x;
 }
 
 ScreenRect RectTransform::resolve(const ScreenRect& parent, float scale) const {
     // Worked out with y up from the parent's bottom edge, then turned into screen rows.
     float left = parent.w * anchorMin.x, right = parent.w * anchorMax.x;
     float bottom = parent.h * anchorMin.y, top = parent.h * anchorMax.y;
-    float width = std::max(0.0f, right - left + sizeDelta.x * scale);
-    float height = std::max(0.0f, top - bottom + sizeDelta.y * scale);
+    float grow = ownScale();
+    float width = std::max(0.0f, right - left + sizeDelta.x * scale) * grow;
+    float height = std::max(0.0f, top - bottom + sizeDelta.y * scale) * grow;
     float pivotX = left + (right - left) * pivot.x + anchoredPosition.x * scale;
     float pivotY = bottom + (top - bottom) * pivot.y + anchoredPosition.y * scale;
     float x0 = pivotX - pivot.x * width;
     float y0 = pivotY - pivot.y * height;
     return {parent.x + x0, parent.y + parent.h - (y0 + height), width, height};
+}
+
+void mirrorHorizontally(GameObject& root) {
+    if (auto* transform = root.GetComponent<RectTransform>()) transform->mirrorHorizontally();
+    for (GameObject* child : root.children()) mirrorHorizontally(*child);
 }
 
 bool contains(const ScreenRect& rect, Vec2 point) {

@@ -102,12 +102,27 @@ void UiSystem::click(Button& button) {
     if (button.Click()) dirty_ = true;
 }
 
+ScreenRect UiSystem::floatingArea(const UiNode& joystick) const {
+    const Vec2 screen = input_.screenSize();
+    const bool right = joystick.rect.x + joystick.rect.w / 2 > screen.x / 2;
+    return {right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y};
+}
+
+UiSystem::Target UiSystem::floatingJoystickAt(Vec2 position) const {
+    for (const UiNode& n : nodes_)
+        if (auto* joystick = n.object->GetComponent<Joystick>();
+            joystick && joystick->floating && contains(floatingArea(n), position))
+            return {nullptr, joystick};
+    return {};
+}
+
 void UiSystem::pointerBegan(const Pointer& p) {
     Target target = hitTest(p.downPosition);
+    if (target == Target{}) target = floatingJoystickAt(p.downPosition);
     if (Joystick* joystick = target.joystick) {
         const UiNode* node = nodeOf(joystick->gameObject());
         if (joystick->held() || !node) return;
-        joystick->capture(p.id, p.downPosition, node->rect);
+        joystick->capture(p.id, p.downPosition, node->rect, floatingArea(*node));
         captures_[p.id] = Capture{{}, joystick, true};
     } else if (Button* button = target.button; button && !button->interactable) {
         // Held like any press, so that lifting over it tells the button it was refused.

@@ -27,7 +27,8 @@ struct Pointer;
 // joystick and another on a button work together. Keys: a button's own key or gamepad button clicks
 // it while a finger could reach it (nothing covers its centre); Tab / Shift+Tab walk the selection
 // over the buttons on screen and Return clicks the selected one; WASD, arrows, the d-pad and the left
-// stick move every joystick no finger holds.
+// stick move every joystick no finger holds. A finger that lands on no widget goes to a floating
+// joystick whose half of the screen it is on.
 //
 // Provides itself and the input as World services while it lives.
 class UiSystem {
@@ -63,6 +64,10 @@ private:
     std::vector<Canvas*> rootCanvases() const;
     void layout();
     Target hitTest(Vec2 position);
+    // The half of the screen a floating joystick takes fingers on: the one it rests in.
+    ScreenRect floatingArea(const UiNode& joystick) const;
+    // A floating joystick for a finger that landed on no widget.
+    Target floatingJoystickAt(Vec2 position) const;
     void pointerBegan(const Pointer& p);
     void pointerHeld(const Pointer& p, Capture& capture);
     void pointerEnded(const Pointer& p, Capture& capture);
