@@ -119,14 +119,16 @@ TEST_F(MixerAudioTest, AGroupsVolumeTurnsItsOwnChannelsAlreadySounding) {
 
 TEST_F(MixerAudioTest, OneShotsOverlapAndEndByThemselves) {
     AudioSourceId source = audio_->createSource();
-    audio_->playOneShot(source, clip("buttonClick"), 1);
-    audio_->playOneShot(source, clip("proceed"), 1);
+    // Clips of a few tenths of a second, so a test process the machine stalls for a moment still
+    // finds them playing when it counts.
+    audio_->playOneShot(source, clip("explosion"), 1);
+    audio_->playOneShot(source, clip("longExp"), 1);
     EXPECT_EQ(mixer_->playingChannels(), 2);
-    audio_->playOneShot(source, clip("buttonClick"), 1);
+    audio_->playOneShot(source, clip("explosion"), 1);
     EXPECT_EQ(mixer_->playingChannels(), 2) << "a clip started again at once is heard through its first copy";
     EXPECT_TRUE(audio_->isPlaying(source));
 
-    // A click lasts a few hundredths of a second; the bound only keeps a stuck channel from hanging the test.
+    // The bound only keeps a stuck channel from hanging the test.
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (audio_->isPlaying(source) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
