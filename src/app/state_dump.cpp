@@ -71,7 +71,10 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
 
 bool writeStateDump(GameHost& host, const std::filesystem::path& file, std::span<const FrameHash> hashes) {
     std::ofstream out(file);
-    if (out) out << stateDump(host, hashes).dump(2) << '\n';
+    // Log lines and keys can quote outside input that is not UTF-8: it is written replaced, not refused.
+    if (out)
+        out << stateDump(host, hashes).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << '\n';
     if (!out) {
         std::fprintf(stderr, "could not write the state dump to %s\n", file.string().c_str());
         return false;

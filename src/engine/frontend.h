@@ -5,6 +5,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/render/render_pass.h"
+#include "engine/ui/notice_banner.h"
 #include "engine/ui/ui_system.h"
 
 namespace pb {
@@ -57,6 +58,8 @@ struct Frontend {
     // Off skips drawing (the world still steps): a screenshot run draws only the frames it keeps.
     bool drawing = true;
     std::vector<FrameObserver*> observers;
+    // What the saved settings have to tell the player, drawn over the UI.
+    NoticeBanner notice;
 
 private:
     std::unique_ptr<HeadlessRenderer> ownRenderer_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,8 +14,9 @@
 
 namespace pb {
 
-// Plays nothing, remembers everything that would sound: tests read what was played, on which source
-// and when.
+// Plays nothing, remembers what would sound: tests read what was played, on which source and when.
+// The record keeps the latest kKeptPlays plays, so a long run holds flat memory; the count of each
+// clip's plays covers the whole run.
 class HeadlessAudio final : public Audio {
 public:
     struct Play {
@@ -26,6 +28,9 @@ public:
         float volume;  // the play's own, before the master volume
         bool heard;    // false for a one-shot the repeat limit folded into a copy already sounding
     };
+
+    // Minutes of a busy fight.
+    static constexpr size_t kKeptPlays = 8192;
 
     // `clock` gives the game time stamped on each play; null reads as 0.
     explicit HeadlessAudio(std::filesystem::path soundFolder, const Time* clock = nullptr);
@@ -44,10 +49,12 @@ public:
     void setMasterVolume(float volume) override { masterVolume_ = volume; }
     float masterVolume() const override { return masterVolume_; }
 
-    const std::vector<Play>& plays() const { return plays_; }
+    // Oldest first.
+    const std::deque<Play>& plays() const { return plays_; }
     std::vector<std::string> clipsPlayed() const;
+    // Every play of the clip since the start or the last clearPlays, kept in the record or not.
     size_t countOf(std::string_view clip) const;
-    void clearPlays() { plays_.clear(); }
+    void clearPlays();
 
 private:
     double now() const { return clock_ ? clock_->unscaledTime : 0; }
@@ -59,7 +66,8 @@ private:
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::set<std::string, std::less<>> missing_;
     std::map<AudioSourceId, double> endsAt_;  // latest end of anything playing on a source
-    std::vector<Play> plays_;
+    std::deque<Play> plays_;
+    std::map<std::string, size_t, std::less<>> counts_;
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;
     float masterVolume_ = 1;

@@ -53,14 +53,45 @@ private:
 
 // nlohmann's own message reads "[json.exception.parse_error.101] parse error at line 3, column 5:
 // syntax error ..."; the place is ours to print, the rest is kept.
+// The message quotes the token it stopped at, which may be a whole string of the file: it is cut short.
 std::string describeParseError(const char* what) {
+    constexpr size_t kMaxShown = 160;
     std::string_view text(what);
     auto column = text.find("column ");
     if (column != std::string_view::npos) {
         auto colon = text.find(": ", column);
-        if (colon != std::string_view::npos) return std::string(text.substr(colon + 2));
+        if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
     }
-    return std::string(text);
+    return textExcerpt(text, kMaxShown);
+}
+
+// The length of the valid UTF-8 sequence at the start of `text`, or 0 when it does not start with one.
+size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    unsigned code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
 // Builds the document from the parser's events and records, in document order, the line of every
@@ -89,7 +120,7 @@ public:
     bool key(Json::string_t& name) {
         Open& top = stack_.back();
         if (!top.keys.insert(name).second) {
-            errors_.add(position_.line, {}, "key \"" + name + "\" appears twice in one object",
+            errors_.add(position_.line, {}, "key \"" + textExcerpt(name) + "\" appears twice in one object",
                         position_.column);
             return false;
         }
@@ -191,11 +222,8 @@ std::string describeJson(const Json& value) {
             return "null";
         case Json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
-        case Json::value_t::string: {
-            const auto& s = value.get_ref<const std::string&>();
-            constexpr size_t kShown = 40;
-            return "the string \"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
-        }
+        case Json::value_t::string:
+            return "the string \"" + textExcerpt(value.get_ref<const std::string&>()) + "\"";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float:
@@ -207,6 +235,27 @@ std::string describeJson(const Json& value) {
         default:
             return "a value of an unexpected kind";
     }
+}
+
+std::string textExcerpt(std::string_view text, size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    size_t at = 0;
+    while (at < text.size() && at < maxBytes) {
+        const size_t length = utf8SequenceLength(text.substr(at));
+        if (length == 0) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    if (at < text.size()) out += "...";
+    return out;
 }
 
 int JsonDocument::line(const Json& node) const {
