@@ -58,8 +58,8 @@ void LogFileSink::sink_it_(const spdlog::details::log_msg& msg) {
     writeLine(msg);
 }
 
+// The logger flushes after every warning, which may be a repeat: the count waits for its end.
 void LogFileSink::flush_() {
-    writeSummary();
     std::fflush(file_);
 }
 

@@ -16,7 +16,7 @@ namespace pb {
 // The log file. Every line is on the disk when the call that logged it returns, so a killed run
 // keeps its log up to its last line. A line repeated back to back (a state logged every frame) is
 // written once, then summed up as "last line repeated N times" when another line comes, when the
-// file is flushed or closed, and every few minutes while it lasts. Past a size cap one closing line
+// file is closed, and every few minutes while it lasts. Past a size cap one closing line
 // says that the rest is left out.
 class LogFileSink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
