@@ -45,11 +45,6 @@ std::optional<JsonDocument> parseJson(std::string_view text, const JsonLimits& l
 // A short account of a value for error messages: `the string "abc"`, `the number 1.5`, `a list`.
 std::string describeJson(const Json& value);
 
-// At most `maxBytes` of `text` for a message, cut on a character boundary (with "..." when cut), and
-// with every byte that is not part of valid UTF-8 written as \xNN: outside input quoted in a log line
-// or a report can neither flood it nor make it unwritable as JSON.
-std::string textExcerpt(std::string_view text, size_t maxBytes = 40);
-
 // Reads a whole file, refusing one over `maxBytes` without reading it.
 std::optional<std::string> readContentFile(const std::filesystem::path& path, size_t maxBytes,
                                            ErrorList& errors);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json_reader.h"
+#include "engine/data/text_excerpt.h"
 
 namespace pb {
 namespace {
