@@ -1,5 +1,6 @@
 // An hour of the pilot's fight on the first level against power packs that cannot be destroyed, so
-// the spawners never stop: the memory it holds after the first minutes must stay where it is.
+// the spawners never stop: the memory it holds once the first ten minutes have filled the bounded
+// records (the headless audio's) must stay where it is.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -33,7 +34,7 @@ void BM_LongFightMemory(benchmark::State& state) {
     Log::init({}, false);
     registerGameTypes();
     resetGameStatics();
-    auto audio = std::make_unique<HeadlessAudio>("");
+    auto audio = std::make_unique<HeadlessAudio>(PB_SOUND_DIR);
     HeadlessAudio* record = audio.get();
     GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::move(audio)};
     if (!host.ok() || !host.scenes().loadFirst(1).empty()) {
@@ -48,15 +49,19 @@ void BM_LongFightMemory(benchmark::State& state) {
         if (auto* damage = pack->GetComponent<SpawnPointDamage>())
             damage->health = std::numeric_limits<int>::max();
     const int minutes = int(state.range(0));
-    double settled = 0;
+    // Memory after ten minutes, half way through what is left, and at the end: a leak grows in both
+    // halves alike, the allocator's warming up only in the first.
+    double settled = 0, halfway = 0;
     for (auto _ : state) {
-        for (int minute = 0; minute < minutes; ++minute) {
+        for (int minute = 1; minute <= minutes; ++minute) {
             for (int i = 0; i < kFramesPerMinute; ++i) frontend.frame(kFrame);
-            if (minute == 4) settled = residentKiB();
+            if (minute == 10) settled = residentKiB();
+            if (minute == 10 + (minutes - 10) / 2) halfway = residentKiB();
         }
     }
-    state.counters["rss_after_5_min_KiB"] = settled;
-    state.counters["rss_growth_since_KiB"] = residentKiB() - settled;
+    state.counters["rss_after_10_min_KiB"] = settled;
+    state.counters["rss_growth_first_half_KiB"] = halfway - settled;
+    state.counters["rss_growth_second_half_KiB"] = residentKiB() - halfway;
     state.counters["objects"] = double(host.world().objectCount());
     state.counters["plays_kept"] = double(record->plays().size());
     host.shutdown();
