@@ -42,7 +42,7 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
     auto settings = nlohmann::ordered_json::object();
     if (SettingsStore* store = host.settings())
         for (const auto& [key, value] : store->entries())
-            std::visit([&](auto v) { settings[key] = v; }, value);
+            std::visit([&settings, &name = key](auto v) { settings[name] = v; }, value);
     d["settings"] = std::move(settings);
     auto tags = nlohmann::ordered_json::object();
     for (size_t t = 1; t < world.tags().size(); ++t)

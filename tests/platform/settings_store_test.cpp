@@ -166,8 +166,8 @@ TEST_F(SettingsStoreTest, ReopeningGivesBackExactlyWhatWasSaved) {
     ASSERT_EQ(entries.size(), cases.size());
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key);
-        const auto found =
-            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&name = key](const auto& e) { return e.first == name; });
         ASSERT_NE(found, entries.end());
         EXPECT_TRUE(sameBits(found->second, value));
     }
