@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build deps asan-build bench format format-check clean
+.PHONY: play test build deps asan-build bench fuzz format format-check clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -42,8 +42,14 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/pb_bench
 
+# libFuzzer targets built with clang in build-fuzz/, each run for FUZZ_SECONDS (a minute by default);
+# never part of `make test`, which replays what they find (fuzz/crashes/).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz.sh
+
 format: deps
 	./scripts/format.sh fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench build-fuzz

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <type_traits>
 
 #include "app/recorded_play.h"
 #include "app/state_dump.h"
@@ -38,13 +39,26 @@ void printErrors(const ContentErrors& errors) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
 }
 
-void applySettings(GameHost& host, const std::vector<SettingOverride>& overrides) {
+// False, with a message, when the store refuses one of them: the run would not be the one asked for.
+bool applySettings(GameHost& host, const std::vector<SettingOverride>& overrides) {
     SettingsStore* store = host.settings();
     for (const auto& o : overrides) {
-        if (auto* i = std::get_if<int>(&o.value)) store->SetInt(o.key, *i);
-        if (auto* f = std::get_if<float>(&o.value)) store->SetFloat(o.key, *f);
+        const bool accepted = std::visit(
+            [&](auto value) {
+                if constexpr (std::is_same_v<decltype(value), int>)
+                    return store->SetInt(o.key, value);
+                else
+                    return store->SetFloat(o.key, value);
+            },
+            o.value);
+        if (!accepted) {
+            std::fprintf(stderr, "--set %s: the saved settings refuse this key (see the log)\n",
+                         settingsKeyText(o.key).c_str());
+            return false;
+        }
     }
     if (!overrides.empty()) store->save();
+    return true;
 }
 
 // The build index the player asked for, or -1 with a message.
@@ -104,7 +118,7 @@ int runGame(const Options& given) {
         printErrors(host.errors());
         return 1;
     }
-    applySettings(host, options.settings);
+    if (!applySettings(host, options.settings)) return 2;
     host.application().setOpensLinks(window != nullptr);
     GameServices services = installGameServices(host);
 

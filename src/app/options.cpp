@@ -1,8 +1,12 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "engine/platform/settings_format.h"
 
 namespace pb {
 
@@ -15,6 +19,23 @@ bool parseFloat(std::string_view text, float& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
 }
+// Digits with an optional sign: an int, whatever its size, never a float.
+bool looksWhole(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// NaN passes every comparison-based check, and infinity is no bound.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        double value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+            return "Value " + text + " is not a finite number";
+        return {};
+    },
+    "FINITE");
 }  // namespace
 
 std::optional<SettingOverride> parseSettingOverride(const std::string& text, std::string* error) {
@@ -24,11 +45,18 @@ std::optional<SettingOverride> parseSettingOverride(const std::string& text, std
         return std::nullopt;
     }
     SettingOverride o{text.substr(0, eq), 0};
+    if (std::string problem = settingsKeyProblem(o.key); !problem.empty()) {
+        *error = "--set: " + problem;
+        return std::nullopt;
+    }
     std::string_view value(text.data() + eq + 1, text.size() - eq - 1);
     int i;
     float f;
     if (parseInt(value, i)) {
         o.value = i;
+    } else if (looksWhole(value)) {
+        *error = "--set " + text + ": the int is out of range";
+        return std::nullopt;
     } else if (parseFloat(value, f)) {
         o.value = f;
     } else {
@@ -70,8 +98,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
                  "in a window, advance the game 1/60 s per frame whatever the clock says, so the run "
                  "plays out exactly as it does headless");
     auto* framesOpt = app.add_option("--frames", frames, "stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt =
-        app.add_option("--seconds", seconds, "stop after S seconds of game time")->check(CLI::PositiveNumber);
+    auto* secondsOpt = app.add_option("--seconds", seconds, "stop after S seconds of game time")
+                           ->check(kFinite & CLI::PositiveNumber);
     framesOpt->excludes(secondsOpt);
     auto* sceneOpt = app.add_option("--scene", scene, "start in this scene (name or build index)");
     app.add_option("--data-dir", o.dataDir, "keep the saved settings in DIR");

@@ -43,7 +43,7 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
     auto settings = nlohmann::ordered_json::object();
     if (SettingsStore* store = host.settings())
         for (const auto& [key, value] : store->entries())
-            std::visit([&](auto v) { settings[key] = v; }, value);
+            std::visit([&settings, &name = key](auto v) { settings[name] = v; }, value);
     d["settings"] = std::move(settings);
     auto tags = nlohmann::ordered_json::object();
     for (size_t t = 1; t < world.tags().size(); ++t)
@@ -76,7 +76,10 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
 
 bool writeStateDump(GameHost& host, const std::filesystem::path& file, std::span<const FrameHash> hashes) {
     std::ofstream out(file);
-    if (out) out << stateDump(host, hashes).dump(2) << '\n';
+    // Log lines and keys can quote outside input that is not UTF-8: it is written replaced, not refused.
+    if (out)
+        out << stateDump(host, hashes).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << '\n';
     if (!out) {
         std::fprintf(stderr, "could not write the state dump to %s\n", file.string().c_str());
         return false;

@@ -1,5 +1,7 @@
 #include "engine/frontend.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/game_host.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
@@ -26,8 +28,10 @@ Frontend::~Frontend() = default;
 //   4. world     Start, fixed steps (FixedUpdate, physics, trigger reports), Update, scheduled calls
 //                and routines, LateUpdate, end of frame (removals, OnDestroy, a scene load)
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
-//   6. settings  the delayed write of changed saved settings, on real time
-//   7. render    the world's sprites back to front, then the UI on top (unless `drawing` is off)
+//   6. settings  the delayed write of changed saved settings, on real time; what the store has to tell
+//                the player (damaged progress, a failing save) becomes the notice
+//   7. render    the world's sprites back to front, then the UI and the notice on top (unless
+//                `drawing` is off)
 //   8. observers see the finished frame (a state sampler)
 //   9. input     this frame's presses and releases are forgotten
 void Frontend::frame(float realDeltaTime) {
@@ -43,13 +47,21 @@ void Frontend::frame(float realDeltaTime) {
     world.step(realDeltaTime);
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);
-    if (SettingsStore* settings = host.settings()) settings->tick(world.time().unscaledDeltaTime);
+    notice.update(world.time().unscaledDeltaTime);
+    if (SettingsStore* settings = host.settings()) {
+        settings->tick(world.time().unscaledDeltaTime);
+        if (std::optional<std::string> text = settings->takeNotice()) {
+            spdlog::warn("notice shown: {}", *text);
+            notice.show(std::move(*text));
+        }
+    }
     if (drawing) {
         renderer_->setViewport(view);
         CameraView camera = pass_.cameraView();
         renderer_->beginFrame(camera);
         pass_.drawWorld(*renderer_, camera);
         ui.draw(*renderer_);
+        notice.draw(*renderer_);
         if (drawMargins && (view.y > 0 || view.h < output.h)) {
             renderer_->setViewport(output);
             drawMargins(*renderer_, output, view);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/render/render_pass.h"
+#include "engine/ui/notice_banner.h"
 #include "engine/ui/ui_system.h"
 
 namespace pb {
@@ -61,6 +62,8 @@ struct Frontend {
     // band: `output` is the whole screen, `view` the band the game is shown in.
     std::function<void(Renderer&, const ScreenRect& output, const ScreenRect& view)> drawMargins;
     std::vector<FrameObserver*> observers;
+    // What the saved settings have to tell the player, drawn over the UI.
+    NoticeBanner notice;
 
 private:
     std::unique_ptr<HeadlessRenderer> ownRenderer_;

@@ -45,6 +45,13 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         {"--set coins", "KEY=VALUE"},
         {"--set coins=lots", "int or a float"},
         {"--set =5", "KEY=VALUE"},
+        {"--set k=99999999999", "out of range"},
+        {"--set k=-99999999999", "out of range"},
+        {"--set k=1e39", "int or a float"},
+        {"--set " + std::string(300, 'k') + "=1", "over the limit"},
+        {"--seconds nan", "not a finite number"},
+        {"--seconds inf", "not a finite number"},
+        {"--seconds -1", "--seconds"},
         {"--headless --screenshot shot.png", "needs a window"},
         {"--draw-from 0", "--draw-from"},
         {"--frames 5 --draw-from 6", "past the last frame"},
@@ -120,6 +127,18 @@ TEST_F(ExecutableTest, SecondsBoundTheRunInGameTimeAndSettingsSurvive) {
     nlohmann::json d = dump();
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-4);
     EXPECT_EQ(d["settings"]["levelsUnlocked"], 3) << "a setting from an earlier run is still there";
+}
+
+TEST_F(ExecutableTest, ASettingTheStoreRefusesExitsWithTwoAndKeepsTheFile) {
+    std::string ints;
+    for (int i = 0; i < 10'000; ++i) ints += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    const std::string full = R"({"version": 1, "ints": {)" + ints + R"(}, "floats": {}})";
+    std::ofstream(dir / "settings.json") << full;
+    CommandResult refused = run(common() + " --frames 1 --set oneTooMany=1");
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_NE(refused.output.find("\"oneTooMany\""), std::string::npos) << refused.output;
+    std::ifstream in(dir / "settings.json");
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == full) << "the saved keys are kept";
 }
 
 }  // namespace

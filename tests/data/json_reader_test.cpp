@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/json_reader.h"
+#include "engine/data/text_excerpt.h"
 #include "scene/scene_test_support.h"
 
 namespace pb::test {
@@ -79,6 +80,29 @@ TEST(JsonReader, RefusesAFileOverTheSizeLimitWithoutParsingIt) {
     ErrorList missing("none.json");
     EXPECT_FALSE(readContentFile(content.folder() / "none.json", 64, missing));
     EXPECT_EQ(missing.errors()[0].message, "file not found");
+}
+
+TEST(JsonReader, ErrorsQuoteABoundedExcerptThatIsAlwaysUTF8) {
+    struct Case {
+        std::string text;
+        size_t maxBytes;
+        std::string excerpt;
+    };
+    const Case cases[] = {
+        {"short", 40, "short"},
+        {"abcdef", 3, "abc..."},
+        {"k\xff\xfe!", 40, "k\\xff\\xfe!"},
+        {"caf\xc3\xa9s", 4, "caf\xc3\xa9..."},    // a character is never cut in two
+        {"\xed\xa0\x80", 40, "\\xed\\xa0\\x80"},  // a surrogate is not UTF-8
+        {"\xc0\xaf", 40, "\\xc0\\xaf"},           // nor an overlong form
+    };
+    for (const Case& c : cases) EXPECT_EQ(textExcerpt(c.text, c.maxBytes), c.excerpt) << c.text;
+
+    ErrorList errors("f.json");
+    EXPECT_FALSE(parse("{\"" + std::string(100'000, 'k') + "\": 1, \"" + std::string(100'000, 'k') + "\": 2}",
+                       errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_LT(errors.errors()[0].text().size(), 700u) << "a key given twice is quoted, not copied whole";
 }
 
 }  // namespace

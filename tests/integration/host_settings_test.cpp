@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
+#include "ui/recording_renderer.h"
 
 namespace pb {
 namespace {
@@ -21,11 +23,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    void start() {
+    void start(Renderer* renderer = nullptr) {
         host = std::make_unique<GameHost>(GameHost::Options{PB_SOURCE_DIR "/tests/fixtures/arena", 1, folder},
                                           std::make_unique<HeadlessAudio>(""));
         EXPECT_TRUE(host->scenes().loadFirst("arena").empty());
-        frontend = std::make_unique<Frontend>(*host);
+        frontend = std::make_unique<Frontend>(*host, renderer);
     }
     void frame() { frontend->frame(1.0f / 60); }
     void quit() {
@@ -62,6 +64,29 @@ TEST_F(HostSettingsTest, AChangeIsWrittenAShortWhileLaterAndAtQuit) {
     host->settings()->SetInt("coins", 6);
     quit();
     EXPECT_EQ(savedInt("coins"), 6);
+}
+
+TEST_F(HostSettingsTest, DamagedProgressIsShownOnScreenOnceForAFewSeconds) {
+    std::filesystem::create_directories(folder);
+    {
+        SettingsStore store(folder);
+        store.SetInt("levelsUnlocked", 3);
+        ASSERT_TRUE(store.save() && store.save());
+    }
+    std::ofstream(folder / "settings.json") << "1e999";
+    test::RecordingRenderer renderer;
+    start(&renderer);
+    EXPECT_EQ(host->settings()->GetInt("levelsUnlocked"), 3);
+    const auto shown = [&] {
+        for (const auto& draw : renderer.draws)
+            if (draw.text == SettingsStore::kRestoredNotice) return true;
+        return false;
+    };
+    frame();
+    EXPECT_TRUE(shown());
+    for (int i = 0; i < 60 * NoticeBanner::kShownSeconds; ++i) frame();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(frontend->notice.showing());
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ TEST_F(SettingsStoreTest, ReopeningGivesBackExactlyWhatWasSaved) {
     ASSERT_EQ(entries.size(), cases.size());
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key);
-        const auto found =
-            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&name = key](const auto& e) { return e.first == name; });
         ASSERT_NE(found, entries.end());
         EXPECT_TRUE(sameBits(found->second, value));
     }
@@ -317,6 +317,11 @@ TEST_F(SettingsStoreTest, ADamagedFileIsReportedKeptAsideAndTheBackupUsed) {
         {"key too long", withSections("\"" + std::string(257, 'k') + "\": 1", ""), "257 bytes long"},
         {"too many keys", withSections(manyKeys, ""), "more than 10000 keys"},
         {"oversized", good + std::string(SettingsStore::kMaxFileBytes, ' '), "larger than the limit"},
+        {"number past double", "1e999", "number overflow"},
+        {"float member past double", withSections("", R"("coins": -1e999)"), "number overflow"},
+        {"nested past the limit", std::string(100'000, '[') + std::string(100'000, ']'), "nested deeper"},
+        {"key given twice", withSections(R"("levelsUnlocked": 1, "levelsUnlocked": 9)", ""), "appears twice"},
+        {"key not UTF-8", withSections("\"k\xff\": 1", ""), "not valid JSON"},
     };
     for (std::size_t i = 0; i < damages.size(); ++i) {
         const Damage& damage = damages[i];
@@ -399,21 +404,40 @@ TEST_F(SettingsStoreTest, OnlyTheNewestDamagedFilesAreKept) {
     EXPECT_THAT(names, ::testing::Not(::testing::Contains("settings.json.damaged-50")));
 }
 
+// Writes fail as on a full disk while it lives: the file size limit makes write() fail.
+class FullDisk {
+public:
+    FullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 TEST_F(SettingsStoreTest, AFailedWriteKeepsEverythingAndIsRetriedByTheNextChange) {
     SettingsStore store(folder_);
     store.SetInt("levelsUnlocked", 1);
     ASSERT_TRUE(store.save());
-    const fs::path temp = folder_ / "settings.json.tmp";
-    fs::create_directory(temp);
-
-    store.SetInt("levelsUnlocked", 2);
-    store.tick(SettingsStore::kWriteDelaySeconds);
-    EXPECT_THAT(log(), HasSubstr(temp.string()));
-    EXPECT_THAT(log(), HasSubstr(std::strerror(EISDIR)));
-    const std::string afterFailure = log();
-    store.tick(60);
-    EXPECT_EQ(log(), afterFailure) << "a failed delayed write is not repeated every frame";
-    EXPECT_FALSE(store.save());
+    {
+        FullDisk full;
+        store.SetInt("levelsUnlocked", 2);
+        store.tick(SettingsStore::kWriteDelaySeconds);
+        EXPECT_THAT(log(), HasSubstr((folder_ / "settings.json.tmp").string()));
+        EXPECT_THAT(log(), HasSubstr(std::strerror(EFBIG)));
+        const std::string afterFailure = log();
+        store.tick(60);
+        EXPECT_EQ(log(), afterFailure) << "a failed delayed write is not repeated every frame";
+        EXPECT_FALSE(store.save());
+    }
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(store.GetInt("levelsUnlocked"), 2);
     {
@@ -422,13 +446,34 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsEverythingAndIsRetriedByTheNextChange
         EXPECT_EQ(reader.GetInt("levelsUnlocked"), 1);
     }
 
-    fs::remove(temp);
     store.SetFloat("coins", 1);
     store.tick(SettingsStore::kWriteDelaySeconds);
     EXPECT_FALSE(store.hasUnsavedChanges());
     SettingsStore reader(folder_);
     reader.load();
     EXPECT_EQ(reader.GetInt("levelsUnlocked"), 2);
+}
+
+TEST_F(SettingsStoreTest, AFailingSaveTellsThePlayerOnceUntilASaveWorks) {
+    SettingsStore store(folder_);
+    EXPECT_FALSE(store.takeNotice());
+    store.SetInt("levelsUnlocked", 1);
+    {
+        FullDisk full;
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(store.takeNotice(), SettingsStore::kSaveFailedNotice);
+        store.SetInt("levelsUnlocked", 2);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.takeNotice()) << "told once, not at every retry";
+    }
+    ASSERT_TRUE(store.save());
+    {
+        FullDisk full;
+        store.SetInt("levelsUnlocked", 3);
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(store.takeNotice(), SettingsStore::kSaveFailedNotice)
+            << "a new failure after a save that worked";
+    }
 }
 
 TEST_F(SettingsStoreTest, ADiskFullMidWriteLeavesTheOldFile) {

@@ -1,6 +1,7 @@
 // pb_scene_check: checks every scene of a content folder's build list, every template under it, the
-// sprite recipes and the animator controllers, the way the game would load them, and prints each error
-// with its file, line and object. Exit code 1 when there is any, 2 for a wrong command line.
+// sprite recipes and the animator controllers, the way the game would load them, and the templates that
+// spawn copies of themselves, and prints each error with its file, line and object. Exit code 1 when there is
+// any, 2 for a wrong command line.
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/scene/build_list.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_reader.h"
+#include "engine/scene/spawn_cycles.h"
 #include "engine/scene/template_library.h"
 #include "game/game_types.h"
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     }
     const auto& templates = content.templateNames();
     for (const std::string& name : templates) library.load(name, errors);
+    pb::append(errors, pb::findSpawnCycles(library));
 
     // A broken template shows up under every scene that uses it; once is enough.
     std::unordered_set<std::string> printed;

@@ -22,17 +22,20 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 // nlohmann's message without its "[json.exception.parse_error.101] " prefix; it already says where.
-std::string parseProblem(const nlohmann::json::parse_error& error) {
+std::string parseProblem(const nlohmann::json::exception& error) {
     std::string message = error.what();
     std::size_t end = message.find("] ");
     return end == std::string::npos ? message : message.substr(end + 2);
 }
 
-Recipe parse(const std::string& text, std::string name) {
+}  // namespace
+
+Recipe parseRecipe(const std::string& text, std::string name) {
     nlohmann::json json;
+    // Not only syntax: a number past the double's range is an out_of_range error of its own.
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw RecipeError(parseProblem(error));
     }
     ObjectReader root(json, "");
@@ -43,11 +46,9 @@ Recipe parse(const std::string& text, std::string name) {
     failAt(root.placeOf("type"), "unknown value \"" + type + "\" (expected effect or music)");
 }
 
-}  // namespace
-
 Recipe loadRecipe(const std::filesystem::path& file) {
     try {
-        return parse(readFile(file), file.stem().string());
+        return parseRecipe(readFile(file), file.stem().string());
     } catch (const RecipeError& error) {
         throw RecipeError(file.string() + ": " + error.what());
     }

@@ -36,6 +36,8 @@ struct Recipe {
 
 // Throws RecipeError naming the file, the place in it and the problem.
 Recipe loadRecipe(const std::filesystem::path& file);
+// The same for a recipe's text; the error names the place and the problem.
+Recipe parseRecipe(const std::string& text, std::string name);
 
 // Throws RecipeError, naming the file, for a recipe that cannot make a clip.
 Clip renderRecipe(const Recipe& recipe, const std::filesystem::path& file);

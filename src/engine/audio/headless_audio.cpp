@@ -29,10 +29,12 @@ const AudioClip* HeadlessAudio::loadClip(std::string_view name) {
 
 void HeadlessAudio::record(AudioSourceId source, const AudioClip& clip, bool oneShot, bool loop, float volume,
                            bool heard) {
+    if (plays_.size() == kKeptPlays) plays_.pop_front();
     auto group = groups_.find(source);
     const AudioGroup in = group == groups_.end() ? AudioGroup::Effects : group->second;
     plays_.push_back(Play{clip.name, source, clock_ ? clock_->time : 0, oneShot, loop, volume, heard, in,
                           groupVolume(in)});
+    ++counts_.try_emplace(clip.name, 0).first->second;
     if (!heard) return;
     double end = loop ? std::numeric_limits<double>::infinity() : now() + clip.length;
     double& current = endsAt_[source];
@@ -64,7 +66,13 @@ std::vector<std::string> HeadlessAudio::clipsPlayed() const {
 }
 
 size_t HeadlessAudio::countOf(std::string_view clip) const {
-    return size_t(std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+    auto it = counts_.find(clip);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void HeadlessAudio::clearPlays() {
+    plays_.clear();
+    counts_.clear();
 }
 
 }  // namespace pb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,8 +15,9 @@
 
 namespace pb {
 
-// Plays nothing, remembers everything that would sound: tests read what was played, on which source
-// and when.
+// Plays nothing, remembers what would sound: tests read what was played, on which source and when.
+// The record keeps the latest kKeptPlays plays, so a long run holds flat memory; the count of each
+// clip's plays covers the whole run.
 class HeadlessAudio final : public Audio {
 public:
     struct Play {
@@ -29,6 +31,9 @@ public:
         AudioGroup group;
         float groupVolume;  // the group's volume when it started
     };
+
+    // Minutes of a busy fight.
+    static constexpr size_t kKeptPlays = 8192;
 
     // `clock` gives the game time stamped on each play; null reads as 0.
     explicit HeadlessAudio(std::filesystem::path soundFolder, const Time* clock = nullptr);
@@ -53,10 +58,12 @@ public:
     void setGroupVolume(AudioGroup group, float volume) override;
     float groupVolume(AudioGroup group) const override { return groupVolumes_[size_t(group)]; }
 
-    const std::vector<Play>& plays() const { return plays_; }
+    // Oldest first.
+    const std::deque<Play>& plays() const { return plays_; }
     std::vector<std::string> clipsPlayed() const;
+    // Every play of the clip since the start or the last clearPlays, kept in the record or not.
     size_t countOf(std::string_view clip) const;
-    void clearPlays() { plays_.clear(); }
+    void clearPlays();
 
 private:
     double now() const { return clock_ ? clock_->unscaledTime : 0; }
@@ -70,7 +77,8 @@ private:
     std::map<AudioSourceId, double> endsAt_;  // latest end of anything playing on a source
     std::map<AudioSourceId, AudioGroup> groups_;
     std::array<float, kAudioGroupCount> groupVolumes_{1, 1};
-    std::vector<Play> plays_;
+    std::deque<Play> plays_;
+    std::map<std::string, size_t, std::less<>> counts_;
     AudioSourceId lastSource_ = 0;
     bool paused_ = false;
     float masterVolume_ = 1;

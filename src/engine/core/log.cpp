@@ -1,8 +1,9 @@
 #include "engine/core/log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "engine/core/log_file_sink.h"
 
 namespace pb::Log {
 
@@ -35,11 +36,12 @@ void init(const std::filesystem::path& file, bool toConsole) {
         sinks.push_back(console);
     }
     if (!file.empty()) {
-        try {
-            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true));
-        } catch (const spdlog::spdlog_ex& e) {
+        std::string error;
+        if (auto sink = LogFileSink::open(file, &error)) {
+            sinks.push_back(std::move(sink));
+        } else {
             // No log file is no reason to stop the game; say so where the player's tools can see it.
-            std::fprintf(stderr, "log: cannot open %s: %s\n", file.string().c_str(), e.what());
+            std::fprintf(stderr, "log: cannot open %s: %s\n", file.string().c_str(), error.c_str());
         }
     }
     auto logger = std::make_shared<spdlog::logger>("packbreaker", sinks.begin(), sinks.end());

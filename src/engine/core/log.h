@@ -8,8 +8,9 @@
 
 namespace pb {
 
-// The debug log. Everything goes through spdlog's default logger, which writes to stderr, to an
-// optional file and to an in-memory tail that tests and the state dump read.
+// The debug log. Everything goes through spdlog's default logger, which writes warnings to stderr, to
+// an optional file (see LogFileSink: the previous run's is kept, repeats are folded, the size is
+// capped) and to an in-memory tail that tests and the state dump read.
 namespace Log {
 
 // Installs the default logger; safe to call again (a later call replaces the file sink).

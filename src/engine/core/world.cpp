@@ -64,6 +64,17 @@ GameObject& World::Instantiate(const ObjectTemplate& tmpl, Vec2 position, std::o
 GameObject* World::Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation,
                                GameObject* parent) {
     if (!prefab) return nullptr;
+    if (objects_.size() >= kMaxLiveObjects || spawnsThisFrame_ >= kMaxSpawnsPerFrame) {
+        if (refusalLoggedFrame_ != time_.frameCount) {
+            refusalLoggedFrame_ = time_.frameCount;
+            spdlog::warn("refused a copy of the template \"{}\": {}", prefab.tmpl->name(),
+                         objects_.size() >= kMaxLiveObjects
+                             ? "already " + std::to_string(kMaxLiveObjects) + " objects alive"
+                             : std::to_string(kMaxSpawnsPerFrame) + " copies made this frame");
+        }
+        return nullptr;
+    }
+    ++spawnsThisFrame_;
     return &Instantiate(*prefab.tmpl, position, rotation, parent);
 }
 
@@ -267,6 +278,7 @@ void World::step(float realDeltaTime) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
+    spawnsThisFrame_ = 0;
 
     runStarts();
     runFixedSteps();

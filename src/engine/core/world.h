@@ -56,6 +56,12 @@ public:
     // A copy of a template at a world position; with no rotation given the copy keeps the template's.
     GameObject& Instantiate(const ObjectTemplate& tmpl, Vec2 position,
                             std::optional<float> rotation = std::nullopt, GameObject* parent = nullptr);
+    // The spawns of content (shots, effects, enemies) go through this one, which refuses a spawn, with
+    // one log line a frame naming the template, once kMaxLiveObjects objects are alive or
+    // kMaxSpawnsPerFrame copies were made this frame: a template that spawns itself cannot eat the
+    // memory of the device. Null when refused or for an empty prefab.
+    static constexpr size_t kMaxLiveObjects = 10'000;
+    static constexpr size_t kMaxSpawnsPerFrame = 256;
     GameObject* Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation = std::nullopt,
                             GameObject* parent = nullptr);
     // Removal happens at the end of the frame (or of the frame in which `delay` game seconds ran out).
@@ -180,6 +186,8 @@ private:
     bool inFixedStep_ = false;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t spawnsThisFrame_ = 0;
+    uint64_t refusalLoggedFrame_ = UINT64_MAX;
     uint64_t nextSerial_ = 0;
     std::vector<std::vector<GameObject*>> tagIndex_;
     std::vector<Behaviour*> behaviours_;  // creation order; removed ones are nulled, then compacted

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/text_excerpt.h"
+
 namespace pb {
 
 std::string ContentError::text() const {
@@ -29,7 +31,9 @@ void ErrorList::add(int line, std::string object, std::string message, int colum
             {file_, 0, 0, {}, "more than " + std::to_string(kMaxErrors) + " errors; the rest are left out"});
         return;
     }
-    errors_.push_back({file_, line, column, std::move(object), std::move(message)});
+    // Messages quote names and values from the file: however long those are, one error stays one line.
+    constexpr size_t kMaxBytes = 600;
+    errors_.push_back({file_, line, column, textExcerpt(object, kMaxBytes), textExcerpt(message, kMaxBytes)});
 }
 
 ContentErrors ErrorList::take() {

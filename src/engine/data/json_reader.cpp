@@ -8,6 +8,8 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "engine/data/text_excerpt.h"
+
 namespace pb {
 
 namespace {
@@ -53,14 +55,16 @@ private:
 
 // nlohmann's own message reads "[json.exception.parse_error.101] parse error at line 3, column 5:
 // syntax error ..."; the place is ours to print, the rest is kept.
+// The message quotes the token it stopped at, which may be a whole string of the file: it is cut short.
 std::string describeParseError(const char* what) {
+    constexpr size_t kMaxShown = 160;
     std::string_view text(what);
     auto column = text.find("column ");
     if (column != std::string_view::npos) {
         auto colon = text.find(": ", column);
-        if (colon != std::string_view::npos) return std::string(text.substr(colon + 2));
+        if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
     }
-    return std::string(text);
+    return textExcerpt(text, kMaxShown);
 }
 
 // Builds the document from the parser's events and records, in document order, the line of every
@@ -89,7 +93,7 @@ public:
     bool key(Json::string_t& name) {
         Open& top = stack_.back();
         if (!top.keys.insert(name).second) {
-            errors_.add(position_.line, {}, "key \"" + name + "\" appears twice in one object",
+            errors_.add(position_.line, {}, "key \"" + textExcerpt(name) + "\" appears twice in one object",
                         position_.column);
             return false;
         }
@@ -191,11 +195,8 @@ std::string describeJson(const Json& value) {
             return "null";
         case Json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
-        case Json::value_t::string: {
-            const auto& s = value.get_ref<const std::string&>();
-            constexpr size_t kShown = 40;
-            return "the string \"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
-        }
+        case Json::value_t::string:
+            return "the string \"" + textExcerpt(value.get_ref<const std::string&>()) + "\"";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float:

@@ -6,10 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_reader.h"
+#include "engine/data/text_excerpt.h"
+
 namespace pb {
 namespace {
 
-using Json = nlohmann::json;
+// The root object, its sections and at most a list given where a number belongs: anything deeper is
+// damage, refused before any of it is walked.
+constexpr JsonLimits kLimits{.maxBytes = kSettingsMaxFileBytes, .maxDepth = 3};
 
 constexpr int kVersion = 1;
 constexpr int kIndent = 2;
@@ -19,15 +24,11 @@ constexpr std::size_t kValueBytes = 24;
 // Indent, the key's quotes, ": ", and ",\n".
 constexpr std::size_t kEntryLayoutBytes = 2 * kIndent + 2 + 2 + 2;
 
-std::string shortText(std::string text) {
-    constexpr std::size_t kMaxShown = 40;
-    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
-    return text;
-}
-
-// A value as it appears in the file, ASCII only and cut short, for problem reports.
+// A value as it appears in the file, cut short, for problem reports; a list or an object is named,
+// not printed.
 std::string shortText(const Json& value) {
-    return shortText(value.dump(-1, ' ', true));
+    if (value.is_structured()) return describeJson(value);
+    return textExcerpt(value.dump(-1, ' ', true));
 }
 
 // An upper bound of the key's length in the saved text: a quote or backslash takes a two-byte escape, a
@@ -130,7 +131,7 @@ private:
 }  // namespace
 
 std::string settingsKeyText(std::string_view key) {
-    return shortText(Json(std::string(key)).dump(-1, ' ', true, Json::error_handler_t::replace));
+    return textExcerpt(Json(std::string(key)).dump(-1, ' ', true, Json::error_handler_t::replace));
 }
 
 std::string settingsKeyProblem(std::string_view key) {
@@ -173,15 +174,19 @@ ParsedSettings parseSettings(std::string_view text) {
         parsed.problem = "larger than the limit of " + std::to_string(kSettingsMaxFileBytes) + " bytes";
         return parsed;
     }
-    Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        parsed.problem = std::string("not valid JSON: ") + error.what();
+    ErrorList errors("settings");
+    const std::optional<JsonDocument> doc = parseJson(text, kLimits, errors);
+    if (!doc) {
+        parsed.problem = "not valid JSON";
+        if (errors.size() > 0) {
+            const ContentError& error = errors.errors().front();
+            parsed.problem += " at line " + std::to_string(error.line) + ", column " +
+                              std::to_string(error.column) + ": " + error.message;
+        }
         return parsed;
     }
     Reader reader;
-    parsed.problem = reader.readDocument(doc);
+    parsed.problem = reader.readDocument(doc->root());
     if (parsed.problem.empty()) parsed.values = std::move(reader.values);
     return parsed;
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <tuple>
 
@@ -38,7 +39,7 @@ bool ensureFolder(const fs::path& folder) {
     return false;
 }
 
-enum class ReadStatus { Missing, Read, Failed };
+enum class ReadStatus { Missing, Read, Failed, NotAFile };
 
 struct FileText {
     ReadStatus status = ReadStatus::Read;
@@ -47,10 +48,16 @@ struct FileText {
 };
 
 // Stops reading once past the size limit: enough to tell that a file is too big without reading it all.
+// A FIFO, a device or a folder in the file's place is refused without waiting on it.
 FileText readCapped(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}, errno};
     FileText file;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {ReadStatus::NotAFile, {}, 0};
+    }
     char chunk[16 * 1024];
     while (file.text.size() <= kSettingsMaxFileBytes) {
         const ssize_t count = ::read(fd, chunk, sizeof chunk);
@@ -79,8 +86,9 @@ bool writeAll(int fd, std::string_view text) {
 }
 
 // The file is on the disk, not only in the page cache, when this returns true.
+// The path must be clear: the file is created afresh, never written through a link or into a FIFO.
 bool writeFileSynced(const fs::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail(path, "create", errno);
     bool written = writeAll(fd, text) && ::fsync(fd) == 0;
     int error = errno;
@@ -95,11 +103,11 @@ bool writeFileSynced(const fs::path& path, std::string_view text) {
 
 // Gives the current file a second name as the backup. A hard link leaves the current file where it is,
 // so there is no instant without it. Where links are not supported the file is moved instead, which is
-// still safe: until the new file is in place, a load falls back to the backup.
+// still safe: until the new file is in place, a load falls back to the backup. The way to the backup's
+// name has been cleared before.
 bool keepBackup(const fs::path& file, const fs::path& backup) {
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return errno == ENOENT || fail(file, "inspect", errno);
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(backup, "replace", errno);
+    if (::lstat(file.c_str(), &info) != 0) return errno == ENOENT || fail(file, "inspect", errno);
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (::rename(file.c_str(), backup.c_str()) == 0) return true;
     return fail(backup, "keep a backup as", errno);
@@ -130,6 +138,34 @@ std::optional<fs::path> setAside(const fs::path& path) {
     }
 }
 
+// True for a regular file this process can read: one that may be replaced, since its content is known
+// to be reachable elsewhere (it was loaded, or it is the backup of what was).
+bool readableFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+// Makes room at `path` for a save. A readable file there is removed when `replaceable` (the old backup,
+// a stale temporary) and kept otherwise; a file that cannot be read, a folder, a FIFO or a device is
+// set aside, never deleted. False when something is still in the way.
+bool clearWay(const fs::path& path, bool replaceable, std::vector<fs::path>& setAsideFiles) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT || fail(path, "inspect", errno);
+    if (S_ISLNK(info.st_mode) || readableFile(path)) {
+        if (!replaceable) return true;
+        return ::unlink(path.c_str()) == 0 || errno == ENOENT || fail(path, "replace", errno);
+    }
+    std::optional<fs::path> target = setAside(path);
+    if (!target) return false;
+    spdlog::warn("settings: moved {} out of the way as {}", path.string(), target->string());
+    setAsideFiles.push_back(*target);
+    return true;
+}
+
 struct DamagedFile {
     std::int64_t time = 0;
     int count = 0;
@@ -143,12 +179,11 @@ bool parseWhole(std::string_view text, Number& number) {
     return error == std::errc{} && next == end;
 }
 
-std::optional<DamagedFile> parseDamagedName(const fs::path& path, std::string_view mainName,
-                                            std::string_view backupName) {
+std::optional<DamagedFile> parseDamagedName(const fs::path& path, std::span<const std::string> names) {
     const std::string name = path.filename().string();
     std::string_view rest = name;
     bool ours = false;
-    for (std::string_view original : {mainName, backupName}) {
+    for (const std::string& original : names) {
         const std::string prefix = std::string(original) + std::string(kDamagedMark);
         if (rest.starts_with(prefix)) {
             rest.remove_prefix(prefix.size());
@@ -168,12 +203,12 @@ std::optional<DamagedFile> parseDamagedName(const fs::path& path, std::string_vi
 // a file that keeps getting damaged cannot fill the disk.
 void pruneDamaged(const fs::path& folder, const std::vector<fs::path>& justSetAside) {
     const std::string mainName(kFileName);
-    const std::string backupName = mainName + ".bak";
+    const std::string names[] = {mainName, mainName + ".bak", mainName + ".tmp"};
     std::vector<DamagedFile> older;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (std::find(justSetAside.begin(), justSetAside.end(), entry.path()) != justSetAside.end()) continue;
-        if (auto file = parseDamagedName(entry.path(), mainName, backupName)) older.push_back(*file);
+        if (auto file = parseDamagedName(entry.path(), names)) older.push_back(*file);
     }
     if (error) {
         spdlog::warn("settings: cannot list {}: {}", folder.string(), error.message());
@@ -202,12 +237,18 @@ std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::st
     };
     FileText file = readCapped(path);
     if (file.status == ReadStatus::Missing) return std::nullopt;
+    // Left where it is: what cannot be read may still hold the player's progress. A save sets it aside.
     if (file.status == ReadStatus::Failed) {
         report(path.string() + ": cannot read: " + std::strerror(file.error));
         return std::nullopt;
     }
-    ParsedSettings parsed = parseSettings(file.text);
-    if (parsed.problem.empty()) return std::move(parsed.values);
+    ParsedSettings parsed;
+    if (file.status == ReadStatus::NotAFile) {
+        parsed.problem = "not a regular file";
+    } else {
+        parsed = parseSettings(file.text);
+        if (parsed.problem.empty()) return std::move(parsed.values);
+    }
     report(path.string() + ": " + parsed.problem);
     if (std::optional<fs::path> target = setAside(path)) {
         spdlog::warn("settings: kept the damaged file as {}", target->string());
@@ -261,6 +302,8 @@ SettingsLoadResult SettingsStore::load() {
     if (result.source == SettingsSource::Backup) {
         spdlog::warn("settings: loaded the backup {}", backupPath().string());
     }
+    if (!result.problems.empty())
+        notice_ = result.source == SettingsSource::Backup ? kRestoredNotice : kUnreadableNotice;
     return result;
 }
 
@@ -288,17 +331,17 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-    set(key, value);
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    return set(key, value);
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
+bool SettingsStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
         spdlog::error("settings: refused {} for key {}: the file holds only finite numbers", value,
                       settingsKeyText(key));
-        return;
+        return false;
     }
-    set(key, value);
+    return set(key, value);
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -328,9 +371,29 @@ void SettingsStore::tick(double realSeconds) {
 
 bool SettingsStore::save() {
     delayRunning_ = false;
+    const bool saved = write();
+    if (saved) {
+        saveFailing_ = false;
+    } else if (!saveFailing_) {
+        saveFailing_ = true;
+        notice_ = kSaveFailedNotice;
+    }
+    return saved;
+}
+
+bool SettingsStore::write() {
     if (!ensureFolder(folder_)) return false;
     const fs::path file = filePath();
     const fs::path temp = folder_ / (std::string(kFileName) + ".tmp");
+    std::vector<fs::path> setAsideFiles;
+    // The current file becomes the backup only if it could be read; one that could not is set aside
+    // first, so the backup keeps the last good settings.
+    // The backup is replaced only by a current file; without one it is still the last good copy.
+    struct stat info {};
+    const bool clear = clearWay(temp, true, setAsideFiles) && clearWay(file, false, setAsideFiles) &&
+                       clearWay(backupPath(), ::lstat(file.c_str(), &info) == 0, setAsideFiles);
+    if (!setAsideFiles.empty()) pruneDamaged(folder_, setAsideFiles);
+    if (!clear) return false;
     if (!writeFileSynced(temp, formatSettings(values_))) return false;
     if (!keepBackup(file, backupPath())) {
         ::unlink(temp.c_str());
@@ -344,6 +407,10 @@ bool SettingsStore::save() {
     if (!syncFolder(folder_)) return false;
     changed_ = false;
     return true;
+}
+
+std::optional<std::string> SettingsStore::takeNotice() {
+    return std::exchange(notice_, std::nullopt);
 }
 
 bool SettingsStore::saveIfChanged() {
@@ -368,17 +435,18 @@ bool SettingsStore::acceptsNewKey(std::string_view key) const {
     return true;
 }
 
-void SettingsStore::set(std::string_view key, Value value) {
+bool SettingsStore::set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
-        if (sameValue(found->second, value)) return;
+        if (sameValue(found->second, value)) return true;
         found->second = value;
     } else {
-        if (!acceptsNewKey(key)) return;
+        if (!acceptsNewKey(key)) return false;
         values_.emplace(std::string(key), value);
         keyBytes_ += settingsEntryBytes(key);
     }
     markChanged();
+    return true;
 }
 
 void SettingsStore::markChanged() {

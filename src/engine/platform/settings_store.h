@@ -31,7 +31,10 @@ struct SettingsLoadResult {
 // settings, and settings.json.bak holding the previous ones.
 //
 // A damaged file is reported, renamed to settings.json.damaged-<unix time> (never deleted on the spot),
-// and the backup is loaded instead. Only the newest few damaged files are kept.
+// and the backup is loaded instead. Only the newest few damaged files are kept. A FIFO, a device or a
+// folder in the place of a file is refused without waiting on it and set aside in the same way. A file
+// that cannot be read (its permissions) is left where it is; the next save sets it aside before the
+// backup is replaced, so the backup that was loaded survives.
 //
 // Everything runs on the main thread.
 class SettingsStore {
@@ -60,9 +63,9 @@ public:
 
     // Setting a value a key already holds is not a change, so callers may store every frame.
     // Keys that the file could not hold (over kMaxKeyBytes, not UTF-8, one key past kMaxKeys or past
-    // what fits in kMaxFileBytes) and non-finite floats are refused with an error in the log.
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
+    // what fits in kMaxFileBytes) and non-finite floats are refused with an error in the log, and false.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -75,18 +78,31 @@ public:
     // explicit save tries again.
     void tick(double realSeconds);
 
-    // Writes now. On failure the error is logged, false is returned and memory is untouched.
+    // Writes now. On failure the error is logged, false is returned and memory is untouched; the
+    // changes stay unsaved, so the next save tries again.
     bool save();
     bool saveIfChanged();
     bool hasUnsavedChanges() const { return changed_; }
+
+    // A sentence for the player, once: the saved progress was damaged (after a load), or saving has
+    // started failing (once until a save works again). Empty when there is nothing new to say.
+    std::optional<std::string> takeNotice();
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path filePath() const;
     std::filesystem::path backupPath() const;
 
+    static constexpr const char* kRestoredNotice =
+        "Your saved progress was damaged: the last good copy has been restored.";
+    static constexpr const char* kUnreadableNotice =
+        "Your saved progress could not be read: the game starts afresh.";
+    static constexpr const char* kSaveFailedNotice =
+        "Your progress cannot be saved right now. The game will keep trying.";
+
 private:
+    bool write();
     bool acceptsNewKey(std::string_view key) const;
-    void set(std::string_view key, Value value);
+    bool set(std::string_view key, Value value);
     void markChanged();
 
     std::filesystem::path folder_;
@@ -96,6 +112,8 @@ private:
     bool changed_ = false;
     bool delayRunning_ = false;
     double changeAge_ = 0;
+    bool saveFailing_ = false;
+    std::optional<std::string> notice_;
 };
 
 }  // namespace pb

@@ -80,7 +80,7 @@ void RecipeReader::readColours(const Json& colours, SpriteRecipe& recipe) {
                       describeJson(value));
             continue;
         }
-        auto same = [&](const auto& c) { return c.first == name; };
+        auto same = [&key = name](const auto& c) { return c.first == key; };
         std::erase_if(recipe.colours, same);
         recipe.colours.emplace_back(name, value.get<std::string>());
     }
@@ -140,7 +140,7 @@ void RecipeReader::readStates(const Json& states, SpriteRecipe& recipe) {
         auto state = readState(name, value);
         if (!state) continue;
         auto it = std::find_if(recipe.states.begin(), recipe.states.end(),
-                               [&](const RecipeState& s) { return s.name == name; });
+                               [&key = name](const RecipeState& s) { return s.name == key; });
         if (it != recipe.states.end())
             *it = std::move(*state);
         else

@@ -23,6 +23,8 @@ struct ContentLimits {
     JsonLimits json;
     size_t maxObjects = 20000;  // per scene or template, with the copies of the templates it includes
     int maxTemplateDepth = 16;  // templates that include or name templates that include or name ...
+    // Bodies that move, in one scene: overlapping ones meet in pairs, and the pairs grow as the square.
+    size_t maxDynamicBodies = 2000;
 };
 
 // The content folder: scenes are read from scenes/<name>.json and templates from templates/<path>.json,

@@ -4,6 +4,22 @@
 
 namespace pb {
 
+size_t ObjectTree::dynamicBodies() const {
+    size_t count = 0;
+    for (const ObjectDesc& d : objects) {
+        for (size_t c = 0; c < d.components.size(); ++c) {
+            if (d.components[c]->name != "Rigidbody2D") continue;
+            bool dynamic = true;
+            for (const FieldSetting& f : d.fields) {
+                const auto* type = std::get_if<std::string>(&f.value.value);
+                if (f.component == c && f.field->name == "type" && type) dynamic = *type == "dynamic";
+            }
+            count += dynamic ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 std::vector<GameObject*> ObjectTree::build(World& world, GameObject* parent) const {
     std::vector<GameObject*> created;
     created.reserve(objects.size());

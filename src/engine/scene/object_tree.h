@@ -50,6 +50,9 @@ struct ObjectTree {
     // that Awake runs once everything is in place. Returns the new objects in tree order.
     std::vector<GameObject*> build(World& world, GameObject* parent) const;
 
+    // How many objects carry a Rigidbody2D that is dynamic (the type a body has unless it says otherwise).
+    size_t dynamicBodies() const;
+
     // Appends a copy of `other` whose roots hang under `parent` (an index in this tree, or -1);
     // returns the index of the copy's first object.
     uint32_t append(const ObjectTree& other, int32_t parent);

@@ -70,6 +70,13 @@ bool SceneReader::check() {
     if (root.find("objects") == root.end())
         errors.add(doc_->line(root), {}, "a scene needs \"objects\": [...]");
     SceneDescription scene{name_, reader.finish()};
+    const size_t maxDynamic = library_.content().limits().maxDynamicBodies;
+    if (const size_t dynamic = scene.tree.dynamicBodies(); dynamic > maxDynamic)
+        errors.add(0, {},
+                   std::to_string(dynamic) +
+                       " dynamic bodies, counting the copies of its templates: over the "
+                       "limit of " +
+                       std::to_string(maxDynamic) + " in one scene");
     library_.readQueued();
     errors_ = errors.take();
     TemplateLibrary::collectErrors(reader.uses(), errors_);

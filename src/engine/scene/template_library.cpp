@@ -95,6 +95,14 @@ void TemplateLibrary::read(TemplateEntry& e) {
     e.state_ = TemplateEntry::State::Read;
 }
 
+std::vector<const TemplateEntry*> TemplateLibrary::loaded() const {
+    std::vector<const TemplateEntry*> sound;
+    for (const auto& [name, e] : entries_)
+        if (e->state_ == TemplateEntry::State::Read && e->found_ && e->errors_.empty())
+            sound.push_back(e.get());
+    return sound;
+}
+
 void TemplateLibrary::readQueued() {
     // Front to back: the queue grows while it is read.
     for (size_t i = 0; i < queue_.size(); ++i)

@@ -51,6 +51,8 @@ public:
     const TemplateEntry* load(std::string_view name, ContentErrors& errors);
     Prefab prefab(std::string_view name, ContentErrors& errors) { return Prefab{load(name, errors)}; }
     size_t size() const { return entries_.size(); }
+    // Every template read and found sound so far.
+    std::vector<const TemplateEntry*> loaded() const;
 
     // ---- for the readers of content files ----
 

@@ -41,7 +41,7 @@ public:
     }
 
     void Start() override {
-        anim.reset(gameObject().GetComponent<Animator>());
+        anim.reset(gameObject().template GetComponent<Animator>());
         closestEnemy.reset();
         enemyContact = false;
     }

@@ -30,7 +30,7 @@ public:
     Ref<Animator> anim3;
 
     void Start() override {
-        if constexpr (kRules.sounds) audioSrc.reset(gameObject().GetComponent<AudioSource>());
+        if constexpr (kRules.sounds) audioSrc.reset(gameObject().template GetComponent<AudioSource>());
     }
 
     void OnTriggerEnter2D(Collider2D& other) override {

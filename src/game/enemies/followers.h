@@ -38,7 +38,7 @@ public:
 
     void Start() override {
         targetPlayer.reset(world().FindWithTag("Player"));
-        anim.reset(gameObject().GetComponent<Animator>());
+        anim.reset(gameObject().template GetComponent<Animator>());
     }
 
     void Update() override {

@@ -14,7 +14,7 @@ void PhysicsChaser<Self>::describe(TypeBuilder<Self>& t) {
 
 template <class Self>
 void PhysicsChaser<Self>::Start() {
-    rb.reset(gameObject().GetComponent<Rigidbody2D>());
+    rb.reset(gameObject().template GetComponent<Rigidbody2D>());
     player.reset(world().template FindObjectOfType<defaultController>());
     moveSpeed = kChaseSpeed;
     localScale = gameObject().localScale();
