@@ -13,6 +13,7 @@
 #include "game/level/rateus.h"
 #include "game/level/restart_button.h"
 #include "game/level/story.h"
+#include "game/level/wave_sawner.h"
 #include "game/level/weapon_menu.h"
 
 namespace pb {
@@ -24,6 +25,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<BossImpSpawner>("BossImpSpawner");
     registry.add<FinalBossimpSpawner>("FinalBossimpSpawner");
     registry.add<EnemySpawner>("EnemySpawner");
+    registry.add<waveSawner>("waveSawner");
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
