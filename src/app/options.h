@@ -39,6 +39,10 @@ struct Options {
     // A window draws frames from this one on (the first is 1): a screenshot needs only its last.
     uint64_t drawFrom = 1;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
+    bool balance = false;        // measure the campaign instead of playing it
+    int seeds = 10;
+    int jobs = 4;                      // processes at once while measuring
+    std::filesystem::path balanceOut;  // empty: the current folder
 };
 
 struct ParsedOptions {
