@@ -4,8 +4,10 @@
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_story.h"
 #include "game/level/instructions.h"
+#include "game/level/level_best.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
+#include "game/level/level_pages.h"
 #include "game/level/level_won_screen.h"
 #include "game/level/levelloader.h"
 #include "game/level/monster_spawners.h"
@@ -29,6 +31,8 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
+    registry.add<levelBest>("levelBest");
+    registry.add<levelPages>("levelPages");
     registry.add<levelloader>("levelloader");
     registry.add<restartButton>("restartButton");
     registry.add<Quit>("Quit");
