@@ -1,4 +1,5 @@
 #include "game/player/player_types.h"
+#include "game/player/aim_assist.h"
 
 #include "engine/core/registry.h"
 #include "game/player/bar.h"
@@ -18,6 +19,7 @@ namespace pb {
 
 void registerPlayerTypes(TypeRegistry& registry) {
     registry.add<defaultController>("defaultController");
+    registry.add<aimAssist>("aimAssist");
     registry.add<weapon>("weapon");
     registry.add<whiteWeapon>("whiteWeapon");
     registry.add<generalWeaponns>("generalWeaponns");
