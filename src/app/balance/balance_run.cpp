@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "app/balance/balance_chart.h"
 #include "app/balance/balance_table.h"
@@ -23,20 +24,16 @@ namespace pb {
 
 namespace {
 
-nlohmann::json toJson(const SeedOutcome& s) {
-    nlohmann::json pilot = nlohmann::json::array(), idle = nlohmann::json::array();
-    for (const LevelOutcome& l : s.pilot)
-        pilot.push_back(
-            {l.buildIndex, l.scene, l.kind, l.won, l.seconds, l.healthLeft, l.coinsEarned, l.alliesBought});
-    for (const IdleOutcome& i : s.idle) idle.push_back({i.buildIndex, i.lost, i.seconds});
-    return {{"pilot", pilot}, {"idle", idle}};
-}
-
-SeedOutcome fromJson(const nlohmann::json& j) {
-    SeedOutcome s;
-    for (const auto& l : j.at("pilot")) s.pilot.push_back({l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]});
-    for (const auto& i : j.at("idle")) s.idle.push_back({i[0], i[1], i[2]});
-    return s;
+// What a seed's process left, if it left a whole outcome.
+std::optional<SeedOutcome> readOutcome(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    try {
+        return seedFromJson(j);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 // The levels to play: every scene of the build list that is a level, or the one asked for.
@@ -61,7 +58,7 @@ pid_t startSeed(const TrialSetup& setup) {
     const pid_t child = fork();
     if (child != 0) return child;
     const SeedOutcome outcome = playTrial(setup);
-    std::ofstream(setup.dataFolder / "outcome.json") << toJson(outcome).dump();
+    std::ofstream(setup.dataFolder / "outcome.json") << seedJson(outcome).dump();
     std::fflush(nullptr);
     _exit(0);
 }
@@ -100,10 +97,9 @@ int runBalance(const Options& options) {
     auto collect = [&](pid_t pid, int status) {
         auto it = running.find(pid);
         if (it == running.end()) return;
-        std::ifstream in(it->second.dataFolder / "outcome.json");
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !j.is_discarded())
-            outcomes.push_back(fromJson(j));
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (auto outcome = finished ? readOutcome(it->second.dataFolder / "outcome.json") : std::nullopt)
+            outcomes.push_back(*std::move(outcome));
         else
             std::fprintf(stderr, "--balance: seed %llu did not finish\n",
                          static_cast<unsigned long long>(it->second.seed));

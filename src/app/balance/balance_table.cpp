@@ -96,6 +96,33 @@ std::string tableText(const BalanceTable& table) {
     return out;
 }
 
+nlohmann::json seedJson(const SeedOutcome& seed) {
+    nlohmann::json pilot = nlohmann::json::array();
+    for (const LevelOutcome& l : seed.pilot)
+        pilot.push_back({{"buildIndex", l.buildIndex},
+                         {"scene", l.scene},
+                         {"kind", l.kind},
+                         {"won", l.won},
+                         {"seconds", l.seconds},
+                         {"healthLeft", l.healthLeft},
+                         {"coinsEarned", l.coinsEarned},
+                         {"alliesBought", l.alliesBought}});
+    nlohmann::json idle = nlohmann::json::array();
+    for (const IdleOutcome& i : seed.idle)
+        idle.push_back({{"buildIndex", i.buildIndex}, {"lost", i.lost}, {"seconds", i.seconds}});
+    return {{"pilot", pilot}, {"idle", idle}};
+}
+
+SeedOutcome seedFromJson(const nlohmann::json& j) {
+    SeedOutcome seed;
+    for (const auto& l : j.at("pilot"))
+        seed.pilot.push_back({l.at("buildIndex"), l.at("scene"), l.at("kind"), l.at("won"), l.at("seconds"),
+                              l.at("healthLeft"), l.at("coinsEarned"), l.at("alliesBought")});
+    for (const auto& i : j.at("idle"))
+        seed.idle.push_back({i.at("buildIndex"), i.at("lost"), i.at("seconds")});
+    return seed;
+}
+
 nlohmann::json tableJson(const BalanceTable& table, const std::vector<SeedOutcome>& seeds) {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelRow& r : table.rows)
@@ -112,19 +139,7 @@ nlohmann::json tableJson(const BalanceTable& table, const std::vector<SeedOutcom
                           {"idleLossRate", r.idleLossRate},
                           {"idleMedianSeconds", r.idleMedianSeconds}});
     nlohmann::json runs = nlohmann::json::array();
-    for (const SeedOutcome& s : seeds) {
-        nlohmann::json pilot = nlohmann::json::array();
-        for (const LevelOutcome& l : s.pilot)
-            pilot.push_back({{"scene", l.scene},
-                             {"won", l.won},
-                             {"seconds", l.seconds},
-                             {"healthLeft", l.healthLeft},
-                             {"coinsEarned", l.coinsEarned},
-                             {"alliesBought", l.alliesBought}});
-        nlohmann::json idle = nlohmann::json::array();
-        for (const IdleOutcome& i : s.idle) idle.push_back({{"lost", i.lost}, {"seconds", i.seconds}});
-        runs.push_back({{"pilot", pilot}, {"idle", idle}});
-    }
+    for (const SeedOutcome& s : seeds) runs.push_back(seedJson(s));
     return {
         {"seeds", table.seeds}, {"campaignCoins", table.campaignCoins}, {"levels", levels}, {"runs", runs}};
 }

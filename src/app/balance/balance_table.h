@@ -35,6 +35,10 @@ BalanceTable summarise(const std::vector<SeedOutcome>& seeds);
 
 // A Markdown table, one level a line, and the campaign's coins under it.
 std::string tableText(const BalanceTable& table);
+// One seed's runs, as the table's JSON lists them and as a seed's process hands them back; reading
+// throws nlohmann::json's errors on a file that is not one.
+nlohmann::json seedJson(const SeedOutcome& seed);
+SeedOutcome seedFromJson(const nlohmann::json& j);
 nlohmann::json tableJson(const BalanceTable& table, const std::vector<SeedOutcome>& seeds);
 
 }  // namespace pb
