@@ -1,11 +1,10 @@
 #include "app/game_app.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <cstdio>
 #include <type_traits>
 
+#include "app/content_folders.h"
 #include "app/recorded_play.h"
 #include "app/state_dump.h"
 #include "app/window_loop.h"
@@ -22,18 +21,6 @@
 namespace pb {
 
 namespace {
-
-// Next to the executable first (an installed game), then the tree it was built from.
-std::filesystem::path findFolder(const std::filesystem::path& given, const char* besideExecutable,
-                                 const char* fromBuild) {
-    if (!given.empty()) return given;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / besideExecutable;
-        SDL_free(base);
-        if (std::filesystem::is_directory(beside)) return beside;
-    }
-    return fromBuild;
-}
 
 void printErrors(const ContentErrors& errors) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
@@ -99,9 +86,8 @@ int runGame(const Options& given) {
     Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
     registerGameTypes();
 
-    GameHost::Options hostOptions{findFolder(options.contentDir, "content", PB_CONTENT_DIR), options.seed,
-                                  data};
-    std::filesystem::path sounds = findFolder(options.soundDir, "sounds", PB_SOUND_DIR);
+    GameHost::Options hostOptions{contentFolder(options), options.seed, data};
+    std::filesystem::path sounds = soundFolder(options);
 
     std::unique_ptr<Audio> audio;
     std::unique_ptr<WindowLoop> window;

@@ -126,6 +126,13 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     auto* windowOpt = app.add_option(
         "--window", window, "open the window at WIDTHxHEIGHT (headless: lay the screen out at that size)");
+    app.add_flag("--balance", o.balance,
+                 "play every level (or --scene) headless with the pilot and with an idle player over "
+                 "--seeds seeds, print the table and write it as balance.json and balance.png");
+    app.add_option("--seeds", o.seeds, "how many seeds --balance plays, from --seed on")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--jobs", o.jobs, "how many processes --balance runs at once")->check(CLI::Range(1, 64));
+    app.add_option("--balance-out", o.balanceOut, "the folder --balance writes its files to");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -47,6 +47,10 @@ struct Options {
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
     // The window's size; headless, the size of the screen the UI is laid out for.
     std::optional<WindowSize> window;
+    bool balance = false;  // measure the campaign instead of playing it
+    int seeds = 10;
+    int jobs = 4;                      // processes at once while measuring
+    std::filesystem::path balanceOut;  // empty: the current folder
 };
 
 struct ParsedOptions {

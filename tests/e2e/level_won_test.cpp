@@ -81,7 +81,7 @@ TEST_F(LevelWonLeadsOn, TheWonPanelsKeysBuyNothingInTheGunShopLeftOpenUnderIt) {
 }
 
 TEST_F(LevelWonLeadsOn, WinningTheLastLevelLeadsToTheClosingSceneAndOnToTheMainMenu) {
-    startLevel(host.scenes().buildList().indexOf("level3"));
+    startLevel(host.scenes().buildList().indexOf("level12"));
     frames(2);
     clearLevel();
     frames(2);

@@ -44,13 +44,14 @@ TEST_F(MenuScreensTest, AFreshInstallationIsToldTheStoryOnceThenPlayGoesToTheFir
 }
 
 TEST_F(MenuScreensTest, APlayerWithLevelsWonCarriesOnAtTheFurthestOne) {
-    for (int unlocked : {2, 3, 4}) {
+    // A count past the last level (an older, longer campaign's save) carries on at the last one.
+    for (auto [unlocked, level] : {std::pair{2, "level2"}, {4, "level4"}, {12, "level12"}, {40, "level12"}}) {
         SCOPED_TRACE(unlocked);
         startLevel(indexOf("main_menu"));
         host.settings()->SetInt(kLevelsUnlockedKey, unlocked);
         frames(2);
         pressAndLoad("Return");
-        EXPECT_EQ(current(), indexOf(unlocked == 2 ? "level2" : "level3"));
+        EXPECT_EQ(current(), indexOf(level));
     }
 }
 

@@ -382,6 +382,35 @@ const ErrorCase kCases[] = {
      2,
      "object \"a\"",
      "position: expected [x, y], got a list"},
+    {"misspelt field of a record",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"w\", \"components\": {\"waveSawner\": {\"waves\": [{},\n"
+       "    {\"noofEnemy\": 3}]}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"w\"",
+     "waveSawner.waves[1]: a wave has no field \"noofEnemy\" (did you mean \"noofEnemies\"?)"},
+    {"record that is not an object",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"w\", \"components\": {\"waveSawner\": {\"waves\": [3]}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     2,
+     "object \"w\"",
+     "waveSawner.waves[0]: expected a wave {field: value, ...}, got"},
+    {"wrong value inside a record",
+     {{"scenes/t.json",
+       "{\"name\": \"t\", \"objects\": [\n"
+       "  {\"name\": \"w\", \"components\": {\"waveSawner\": {\"waves\": [\n"
+       "    {\"typeOfEnemies\": [{\"template\": \"nothere\"}]}]}}}\n"
+       "]}"}},
+     "scenes/t.json",
+     3,
+     "object \"w\"",
+     "nothere"},
 };
 
 class ContentErrorTest : public testing::TestWithParam<ErrorCase> {

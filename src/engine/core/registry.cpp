@@ -40,6 +40,8 @@ const char* fieldKindName(FieldKind kind) {
             return "a template {\"template\": name}";
         case FieldKind::Binding:
             return "a call {\"target\": \"#id\", \"call\": \"Type.Operation\"}";
+        case FieldKind::Record:
+            return "a record {field: value, ...}";
     }
     return "?";
 }
@@ -51,6 +53,12 @@ bool Binding::invoke() const {
     if (!component) return false;
     operation->call(*component, arg);
     return true;
+}
+
+const RecordFieldInfo* RecordInfo::findField(std::string_view field) const {
+    for (const auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
 }
 
 const FieldInfo* ComponentTypeInfo::findField(std::string_view field) const {

@@ -60,15 +60,19 @@ enum class FieldKind : uint8_t {
     ObjectRef,
     ComponentRef,
     Template,
-    Binding
+    Binding,
+    Record
 };
 const char* fieldKindName(FieldKind kind);
+
+struct RecordInfo;
 
 struct FieldType {
     FieldKind kind = FieldKind::Int;
     bool list = false;
-    TypeId refType = 0;               // the component type a ComponentRef must point at
-    NameKind names = NameKind::None;  // what a string (or int) value names
+    TypeId refType = 0;                  // the component type a ComponentRef must point at
+    NameKind names = NameKind::None;     // what a string (or int) value names
+    const RecordInfo* record = nullptr;  // the fields of a Record
 };
 
 struct FieldValue;
@@ -98,6 +102,78 @@ PB_SCALAR_FIELD(Color, Color)
 PB_SCALAR_FIELD(Prefab, Template)
 PB_SCALAR_FIELD(Binding, Binding)
 #undef PB_SCALAR_FIELD
+
+// ---- records: plain data held inside a component's field (a level's list of waves) ----
+
+// A record's values are a FieldList in the order of its fields; an element left empty keeps the
+// record's default. Records hold values and templates only: a reference to an object would need the
+// scene's objects to exist before the record is complete.
+struct RecordFieldInfo {
+    std::string name;
+    FieldType type;
+    std::function<void(void*, const FieldValue&)> set;
+    std::function<FieldValue(const void*)> get;
+};
+
+struct RecordInfo {
+    std::string name;
+    std::vector<RecordFieldInfo> fields;
+    const RecordFieldInfo* findField(std::string_view field) const;
+};
+
+// Declares one record type's fields, in its static `describe`.
+template <class T>
+class RecordBuilder {
+public:
+    explicit RecordBuilder(RecordInfo& info) : info_(info) {}
+
+    template <class M>
+    RecordBuilder& field(std::string name, M T::*member, NameKind names = NameKind::None) {
+        FieldType type = FieldTraits<M>::type();
+        type.names = names;
+        info_.fields.push_back(RecordFieldInfo{
+            std::move(name), type,
+            [member](void* r, const FieldValue& v) { FieldTraits<M>::set(static_cast<T*>(r)->*member, v); },
+            [member](const void* r) { return FieldTraits<M>::get(static_cast<const T*>(r)->*member); }});
+        return *this;
+    }
+
+private:
+    RecordInfo& info_;
+};
+
+template <class T>
+concept Record = requires(RecordBuilder<T>& b) {
+    T::describe(b);
+};
+
+template <Record T>
+const RecordInfo& recordInfo() {
+    static const RecordInfo info = [] {
+        RecordInfo made;
+        made.name = T::kRecordName;
+        RecordBuilder<T> builder(made);
+        T::describe(builder);
+        return made;
+    }();
+    return info;
+}
+
+template <Record T>
+struct FieldTraits<T> {
+    static FieldType type() { return {FieldKind::Record, false, 0, NameKind::None, &recordInfo<T>()}; }
+    static void set(T& out, const FieldValue& v) {
+        const auto& items = std::get<FieldList>(v.value);
+        const auto& fields = recordInfo<T>().fields;
+        for (size_t i = 0; i < items.size() && i < fields.size(); ++i)
+            if (!std::holds_alternative<std::monostate>(items[i].value)) fields[i].set(&out, items[i]);
+    }
+    static FieldValue get(const T& in) {
+        FieldList items;
+        for (const RecordFieldInfo& f : recordInfo<T>().fields) items.push_back(f.get(&in));
+        return {std::move(items)};
+    }
+};
 
 template <>
 struct FieldTraits<Ref<GameObject>> {

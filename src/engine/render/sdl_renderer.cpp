@@ -49,6 +49,21 @@ SdlRenderer::SdlRenderer(SDL_Window* window, Options options) : options_(options
         spdlog::error("cannot draw in the window: {}", SDL_GetError());
         return;
     }
+    finishSetUp();
+}
+
+SdlRenderer::SdlRenderer(int width, int height, Options options) : options_(options) {
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    renderer_ = picture_ ? SDL_CreateSoftwareRenderer(picture_) : nullptr;
+    if (!renderer_) {
+        spdlog::error("cannot draw a {}x{} picture: {}", width, height, SDL_GetError());
+        return;
+    }
+    finishSetUp();
+}
+
+void SdlRenderer::finishSetUp() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<TextRenderer>(renderer_);
     updateOutputSize();
@@ -62,6 +77,7 @@ SdlRenderer::~SdlRenderer() {
         if (t.silhouette) SDL_DestroyTexture(t.silhouette);
     }
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (picture_) SDL_FreeSurface(picture_);
 }
 
 const char* SdlRenderer::backendName() const {

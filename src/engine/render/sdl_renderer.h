@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pb {
@@ -31,6 +32,9 @@ public:
 
     explicit SdlRenderer(SDL_Window* window) : SdlRenderer(window, Options{}) {}
     SdlRenderer(SDL_Window* window, Options options);
+    // Draws in software into a picture of its own, with no window or display: for images the game
+    // makes without a screen. ok() is false when the picture cannot be made.
+    SdlRenderer(int width, int height, Options options);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -69,6 +73,7 @@ private:
         SDL_Texture* silhouette = nullptr;  // the same shape in white, drawn over it for a hit flash
     };
 
+    void finishSetUp();
     void updateOutputSize() const;
     // World sprites wait until the first screen draw (or the end of the frame), then go back to front.
     void flushWorld();
@@ -77,6 +82,7 @@ private:
     const Texture* texture(TextureId id) const;
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* picture_ = nullptr;  // what an off-screen renderer draws into
     Options options_;
     std::unique_ptr<TextRenderer> text_;
     std::vector<Texture> textures_;  // TextureId n is textures_[n - 1]

@@ -457,6 +457,8 @@ std::optional<FieldValue> ObjectReader::readElement(const FieldType& type, const
         }
         case FieldKind::Binding:
             return readBinding(value, element, setting, what, label);
+        case FieldKind::Record:
+            return readRecord(*type.record, value, setting, what, label);
         default: {
             std::string problem;
             auto plain = readPlainValue(type.kind, value, problem, {type.names, &library_.content().names()});
@@ -464,6 +466,59 @@ std::optional<FieldValue> ObjectReader::readElement(const FieldType& type, const
             return plain;
         }
     }
+}
+
+std::optional<FieldValue> ObjectReader::readRecord(const RecordInfo& record, const Json& value,
+                                                   FieldSetting& setting, const std::string& what,
+                                                   const std::string& label) {
+    if (!value.is_object()) {
+        error(value, label,
+              what + ": expected a " + record.name + " {field: value, ...}, got " + describeJson(value));
+        return std::nullopt;
+    }
+    FieldList items(record.fields.size());
+    bool ok = true;
+    for (const auto& [key, part] : value.get_ref<const Json::object_t&>()) {
+        const RecordFieldInfo* field = record.findField(key);
+        if (!field) {
+            std::vector<std::string> names;
+            for (const RecordFieldInfo& f : record.fields) names.push_back(f.name);
+            error(part, label,
+                  what + ": a " + record.name + " has no field " + inQuotes(key) + didYouMean(key, names));
+            ok = false;
+            continue;
+        }
+        const FieldType& type = field->type;
+        const std::string inner = what + "." + key;
+        if (type.kind == FieldKind::ObjectRef || type.kind == FieldKind::ComponentRef ||
+            type.kind == FieldKind::Binding) {
+            error(part, label, inner + ": a " + record.name + " holds no references");
+            ok = false;
+            continue;
+        }
+        std::optional<FieldValue> read;
+        if (!type.list) {
+            read = readElement(type, part, -1, setting, inner, label);
+        } else if (!part.is_array()) {
+            error(part, label, inner + ": expected a list, got " + describeJson(part));
+        } else {
+            FieldList list;
+            for (size_t i = 0; i < part.size(); ++i) {
+                auto element =
+                    readElement(type, part[i], -1, setting, inner + "[" + std::to_string(i) + "]", label);
+                if (!element) break;
+                list.push_back(std::move(*element));
+            }
+            if (list.size() == part.size()) read = FieldValue{std::move(list)};
+        }
+        if (!read) {
+            ok = false;
+            continue;
+        }
+        items[size_t(field - record.fields.data())] = std::move(*read);
+    }
+    if (!ok) return std::nullopt;
+    return FieldValue{std::move(items)};
 }
 
 std::optional<FieldValue> ObjectReader::readBinding(const Json& value, int32_t element, FieldSetting& setting,

@@ -63,6 +63,8 @@ private:
     std::optional<FieldValue> readElement(const FieldType& type, const Json& value, int32_t element,
                                           FieldSetting& setting, const std::string& what,
                                           const std::string& label);
+    std::optional<FieldValue> readRecord(const RecordInfo& record, const Json& value, FieldSetting& setting,
+                                         const std::string& what, const std::string& label);
     std::optional<FieldValue> readBinding(const Json& value, int32_t element, FieldSetting& setting,
                                           const std::string& what, const std::string& label);
     std::optional<uint32_t> resolveId(const Json& value, const std::string& what, const std::string& label);

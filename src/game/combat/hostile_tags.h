@@ -16,6 +16,7 @@ inline constexpr std::string_view kClownTag = "Clown";
 inline constexpr std::string_view kBigImpTag = "bigImp";
 inline constexpr std::string_view kBossImpTag = "bossImp";
 inline constexpr std::string_view kPowerPacksTag = "powerPacks";  // the enemies' bases
+inline constexpr std::string_view kGateTag = "tt";                // the last level's gate
 
 // Every hostile tag. The roller and the allies end themselves once none of them is left.
 inline constexpr std::array kHostileTags{kEnemyTag, kClownTag, kBigImpTag, kBossImpTag, kPowerPacksTag};

@@ -4,8 +4,10 @@
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_story.h"
 #include "game/level/instructions.h"
+#include "game/level/level_best.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
+#include "game/level/level_pages.h"
 #include "game/level/level_won_screen.h"
 #include "game/level/levelloader.h"
 #include "game/level/locked_look.h"
@@ -14,6 +16,7 @@
 #include "game/level/rateus.h"
 #include "game/level/restart_button.h"
 #include "game/level/story.h"
+#include "game/level/wave_sawner.h"
 #include "game/level/weapon_menu.h"
 
 namespace pb {
@@ -26,9 +29,12 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<BossImpSpawner>("BossImpSpawner");
     registry.add<FinalBossimpSpawner>("FinalBossimpSpawner");
     registry.add<EnemySpawner>("EnemySpawner");
+    registry.add<waveSawner>("waveSawner");
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
+    registry.add<levelBest>("levelBest");
+    registry.add<levelPages>("levelPages");
     registry.add<levelloader>("levelloader");
     registry.add<restartButton>("restartButton");
     registry.add<Quit>("Quit");

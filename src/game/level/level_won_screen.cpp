@@ -5,10 +5,13 @@
 #include "engine/core/number_text.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "engine/platform/settings_store.h"
 #include "engine/scene/scene_manager.h"
 #include "game/economy/coin_text.h"
 #include "game/economy/shop_manager.h"
 #include "game/level/level_order.h"
+#include "game/level/level_records.h"
+#include "game/player/bar.h"
 
 namespace pb {
 
@@ -45,9 +48,20 @@ void levelWonScreen::Update() {
         lastCoins_ = shopManager::coins;
         won_ = won->activeSelf();
         if (!won_) return;
+        keepRecord();
     }
     if (Text* text = timeTXT.get()) text->setText("Time  " + clockText(elapsed_));
     if (Text* text = coinsTXT.get()) text->setText("Coins earned  " + coinText(earned_));
+}
+
+void levelWonScreen::keepRecord() {
+    SettingsStore* store = world().service<SettingsStore>();
+    const SceneManager* scenes = world().service<SceneManager>();
+    GameObject* player = world().FindWithTag("Player");
+    const bar* health = player ? player->GetComponent<bar>() : nullptr;
+    if (!store || !scenes || !health || health->maxHealth <= 0) return;
+    const int left = int(std::lround(100.0 * health->currentHealth / health->maxHealth));
+    recordClear(*store, scenes->activeScene(), float(elapsed_), left);
 }
 
 int levelWonScreen::nextScene() const {

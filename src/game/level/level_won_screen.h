@@ -12,8 +12,9 @@ namespace pb {
 template <class T>
 class TypeBuilder;
 
-// Fills the level-won panel with the level's time and the coins that came in during it, and leads
-// on from it: to the next level in build order, or after the last level to the closing scene.
+// Fills the level-won panel with the level's time and the coins that came in during it, keeps the
+// level's best time and health left, and leads on from it: to the next level in build order, or
+// after the last level to the closing scene.
 // It lives beside the level manager rather than on the panel, which stays hidden until the win and
 // so would miss the level's start.
 class levelWonScreen final : public Behaviour {
@@ -39,6 +40,9 @@ public:
     static void describe(TypeBuilder<levelWonScreen>& t);
 
 private:
+    // The clear's time and health left, kept when they beat the level's best.
+    void keepRecord();
+
     double startedAt_ = 0;
     double elapsed_ = 0;
     float lastCoins_ = 0;

@@ -13,7 +13,7 @@ inline constexpr SpawnerRules kHealthCspawnerRules{.countedTag = "HC", .gateTag 
 inline constexpr SpawnerRules kBossImpSpawnerRules{
     .countedTag = kBigImpTag, .gateTag = kPowerPacksTag, .gate = SpawnGate::AtMostThree};
 // The final level has no power packs: its spawner lives on while an object tagged "tt" does.
-inline constexpr SpawnerRules kFinalBossimpSpawnerRules{.countedTag = kEnemyTag, .gateTag = "tt"};
+inline constexpr SpawnerRules kFinalBossimpSpawnerRules{.countedTag = kEnemyTag, .gateTag = kGateTag};
 
 class MonsterSpawnerControl final
     : public LimitedSpawner<MonsterSpawnerControl, kMonsterSpawnerControlRules> {};

@@ -100,6 +100,20 @@ std::vector<Obstacle> solidObstacles(const World& world) {
     return out;
 }
 
+// The first solid thing a shot along the row from `from` towards `to` would hit before it, if any.
+const Obstacle* blockingRow(const std::vector<Obstacle>& obstacles, Vec2 from, Vec2 to) {
+    const float left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+    for (const Obstacle& box : obstacles) {
+        // The target's own body (a base) is what the shot is for.
+        const bool holdsTarget = box.low.x - 0.5f <= to.x && to.x <= box.high.x + 0.5f &&
+                                 box.low.y - 0.5f <= to.y && to.y <= box.high.y + 0.5f;
+        if (!holdsTarget && box.low.y - 0.3f <= from.y && from.y <= box.high.y + 0.3f && box.low.x < right &&
+            box.high.x > left)
+            return &box;
+    }
+    return nullptr;
+}
+
 Vec2 closestPoint(const Obstacle& box, Vec2 p) {
     return {std::clamp(p.x, box.low.x, box.high.x), std::clamp(p.y, box.low.y, box.high.y)};
 }
@@ -135,7 +149,9 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) c
             return {pickup, pickup, false};
         }
     }
+    // The bases, and the gate of the last level, which feeds it as the bases feed the others.
     std::vector<GameObject*> packs = world.FindGameObjectsWithTag(kPowerPacksTag);
+    for (GameObject* gate : world.FindGameObjectsWithTag(kGateTag)) packs.push_back(gate);
     if (threats_.empty() && packs.empty()) return {me, me, false};
     Nearest threat = nearestOf(threats_, me);
     // The bases feed the level, so they come first, unless an enemy is already close.
@@ -143,6 +159,12 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) c
     Vec2 target = fightThreat ? threat.at : nearestOf(packs, me).at;
     // Its own side of the target when there is room to stand there, the far side otherwise, and
     // closer in when a wall leaves no room at the full distance.
+    // A pillar between it and the target stops its shots: it steps off the row, past the pillar's
+    // nearer edge, and lines up again from there.
+    if (const Obstacle* pillar = blockingRow(obstacles_, me, target)) {
+        const float above = pillar->high.y + kWallMargin + 0.3f, below = pillar->low.y - kWallMargin - 0.3f;
+        return {{me.x, std::abs(above - me.y) < std::abs(me.y - below) ? above : below}, target, false};
+    }
     float side = target.x >= me.x ? 1.0f : -1.0f;
     for (float reach : {kStandOff, kStandOff * 0.6f})
         for (float s : {side, -side}) {

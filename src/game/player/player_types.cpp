@@ -1,4 +1,5 @@
 #include "game/player/player_types.h"
+#include "game/player/aim_assist.h"
 
 #include "engine/core/registry.h"
 #include "game/player/bar.h"
@@ -24,6 +25,7 @@ void registerPlayerTypes(TypeRegistry& registry) {
     registry.add<weaponCycle>("weaponCycle");
     registry.add<playerHitFeedback>("playerHitFeedback");
     registry.add<defaultController>("defaultController");
+    registry.add<aimAssist>("aimAssist");
     registry.add<weapon>("weapon");
     registry.add<whiteWeapon>("whiteWeapon");
     registry.add<generalWeaponns>("generalWeaponns");

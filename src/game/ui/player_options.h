@@ -16,6 +16,7 @@ inline constexpr const char* kReduceFlashesKey = "optReduceFlashes";        // i
 inline constexpr const char* kFloatingJoystickKey = "optFloatingJoystick";  // int 1 floating, 0 fixed
 inline constexpr const char* kLeftHandedKey = "optLeftHanded";              // int 1 mirrored layout
 inline constexpr const char* kButtonScaleKey = "optButtonScale";            // float 0.75..1.5
+inline constexpr const char* kAimAssistKey = "optAimAssist";                // int 1 on, 0 off
 
 inline constexpr float kDefaultMusicVolume = 0.7f;
 inline constexpr float kDefaultEffectsVolume = 1.0f;
@@ -24,6 +25,7 @@ inline constexpr int kDefaultReduceFlashes = 0;
 inline constexpr int kDefaultFloatingJoystick = 0;
 inline constexpr int kDefaultLeftHanded = 0;
 inline constexpr float kDefaultButtonScale = 1.0f;
+inline constexpr int kDefaultAimAssist = 0;
 inline constexpr float kMinButtonScale = 0.75f;
 inline constexpr float kMaxButtonScale = 1.5f;
 

@@ -1,0 +1,147 @@
+#include "app/balance/balance_table.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pb {
+
+namespace {
+
+template <class T>
+double median(std::vector<T> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? double(values[mid]) : (double(values[mid - 1]) + double(values[mid])) / 2;
+}
+
+std::string clock(double seconds) {
+    char text[32];
+    const long whole = long(seconds + 0.5);
+    std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+std::string percent(float share) {
+    return std::to_string(int(share * 100 + 0.5f)) + " %";
+}
+
+}  // namespace
+
+BalanceTable summarise(const std::vector<SeedOutcome>& seeds) {
+    BalanceTable table;
+    table.seeds = int(seeds.size());
+    if (seeds.empty()) return table;
+    std::vector<float> campaign;
+    for (const SeedOutcome& s : seeds) {
+        float coins = 0;
+        for (const LevelOutcome& l : s.pilot) coins += l.coinsEarned;
+        campaign.push_back(coins);
+    }
+    table.campaignCoins = float(median(campaign));
+    for (size_t level = 0; level < seeds.front().pilot.size(); ++level) {
+        LevelRow row;
+        std::vector<double> times, wonTimes, idleTimes;
+        std::vector<float> health, coins, allies;
+        int wins = 0, idleLosses = 0;
+        for (const SeedOutcome& s : seeds) {
+            if (level >= s.pilot.size()) continue;
+            const LevelOutcome& l = s.pilot[level];
+            row.buildIndex = l.buildIndex;
+            row.scene = l.scene;
+            row.kind = l.kind;
+            ++row.seeds;
+            wins += l.won;
+            times.push_back(l.seconds);
+            if (l.won) wonTimes.push_back(l.seconds);
+            if (l.won) health.push_back(l.healthLeft);
+            coins.push_back(l.coinsEarned);
+            allies.push_back(float(l.alliesBought));
+            if (level < s.idle.size()) {
+                idleLosses += s.idle[level].lost;
+                idleTimes.push_back(s.idle[level].seconds);
+            }
+        }
+        if (row.seeds == 0) continue;
+        row.winRate = float(wins) / float(row.seeds);
+        row.medianSeconds = median(wonTimes.empty() ? times : wonTimes);
+        row.worstSeconds = wonTimes.empty() ? *std::max_element(times.begin(), times.end())
+                                            : *std::max_element(wonTimes.begin(), wonTimes.end());
+        row.medianHealthLeft = float(median(health));
+        row.medianCoins = float(median(coins));
+        row.medianAllies = float(median(allies));
+        row.idleLossRate = float(idleLosses) / float(row.seeds);
+        row.idleMedianSeconds = median(idleTimes);
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+std::string tableText(const BalanceTable& table) {
+    std::string out =
+        "| level | kind | win rate | median clear | worst clear | median health left | coins earned | "
+        "allies bought | idle player lost | idle survives |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const LevelRow& r : table.rows) {
+        char allies[16];
+        std::snprintf(allies, sizeof allies, "%g", r.medianAllies);
+        out += "| " + r.scene + " | " + r.kind + " | " + percent(r.winRate) + " | " + clock(r.medianSeconds) +
+               " | " + clock(r.worstSeconds) + " | " + percent(r.medianHealthLeft) + " | " +
+               std::to_string(int(r.medianCoins + 0.5f)) + " | " + allies + " | " + percent(r.idleLossRate) +
+               " | " + clock(r.idleMedianSeconds) + " |\n";
+    }
+    out += "\n" + std::to_string(table.seeds) +
+           " seeds; the medians of the wins. Coins earned over the campaign: " +
+           std::to_string(int(table.campaignCoins + 0.5f)) + " (median).\n";
+    return out;
+}
+
+nlohmann::json seedJson(const SeedOutcome& seed) {
+    nlohmann::json pilot = nlohmann::json::array();
+    for (const LevelOutcome& l : seed.pilot)
+        pilot.push_back({{"buildIndex", l.buildIndex},
+                         {"scene", l.scene},
+                         {"kind", l.kind},
+                         {"won", l.won},
+                         {"seconds", l.seconds},
+                         {"healthLeft", l.healthLeft},
+                         {"coinsEarned", l.coinsEarned},
+                         {"alliesBought", l.alliesBought}});
+    nlohmann::json idle = nlohmann::json::array();
+    for (const IdleOutcome& i : seed.idle)
+        idle.push_back({{"buildIndex", i.buildIndex}, {"lost", i.lost}, {"seconds", i.seconds}});
+    return {{"pilot", pilot}, {"idle", idle}};
+}
+
+SeedOutcome seedFromJson(const nlohmann::json& j) {
+    SeedOutcome seed;
+    for (const auto& l : j.at("pilot"))
+        seed.pilot.push_back({l.at("buildIndex"), l.at("scene"), l.at("kind"), l.at("won"), l.at("seconds"),
+                              l.at("healthLeft"), l.at("coinsEarned"), l.at("alliesBought")});
+    for (const auto& i : j.at("idle"))
+        seed.idle.push_back({i.at("buildIndex"), i.at("lost"), i.at("seconds")});
+    return seed;
+}
+
+nlohmann::json tableJson(const BalanceTable& table, const std::vector<SeedOutcome>& seeds) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const LevelRow& r : table.rows)
+        levels.push_back({{"buildIndex", r.buildIndex},
+                          {"scene", r.scene},
+                          {"kind", r.kind},
+                          {"seeds", r.seeds},
+                          {"winRate", r.winRate},
+                          {"medianSeconds", r.medianSeconds},
+                          {"worstSeconds", r.worstSeconds},
+                          {"medianHealthLeft", r.medianHealthLeft},
+                          {"medianCoins", r.medianCoins},
+                          {"medianAllies", r.medianAllies},
+                          {"idleLossRate", r.idleLossRate},
+                          {"idleMedianSeconds", r.idleMedianSeconds}});
+    nlohmann::json runs = nlohmann::json::array();
+    for (const SeedOutcome& s : seeds) runs.push_back(seedJson(s));
+    return {
+        {"seeds", table.seeds}, {"campaignCoins", table.campaignCoins}, {"levels", levels}, {"runs", runs}};
+}
+
+}  // namespace pb
