@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/service_outcome.h"
+
 namespace pb {
 
 // A saved setting given on the command line, written before the first scene loads.
@@ -39,6 +41,10 @@ struct Options {
     // A window draws frames from this one on (the first is 1): a screenshot needs only its last.
     uint64_t drawFrom = 1;
     std::filesystem::path font;  // empty: DejaVu Sans through fontconfig
+    // Who answers adverts and purchase sheets; unset, the saved settings or the player.
+    std::optional<AdvertOutcome> ads;
+    std::optional<PurchaseOutcome> store;
+    std::string stopAt;  // a crash test's stop point
 };
 
 struct ParsedOptions {

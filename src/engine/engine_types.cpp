@@ -8,6 +8,7 @@
 #include "engine/render/health_bar.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/services/purchase_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -40,6 +41,7 @@ void registerEngineTypes() {
     r.add<Joystick>("Joystick");
     r.add<Panel>("Panel");
     r.add<SceneBack>("SceneBack");
+    r.add<PurchaseButton>("PurchaseButton");
 }
 
 }  // namespace pb

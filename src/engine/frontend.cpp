@@ -34,7 +34,7 @@ void Frontend::frame(float realDeltaTime) {
     if (driver) driver->drive(world, input);
     for (FrameObserver* o : observers) o->inputGathered(world, input);
     ui.update();
-    if (input.backPressed()) goBack(world);
+    if (input.backPressed() && !ui.modalShown()) goBack(world);
     world.step(realDeltaTime);
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);

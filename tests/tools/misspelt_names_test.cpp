@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"scene\": \"mainmenu\"}", "level_select", "object \"backButton\"", "\"mainmenu\"",
                     "did you mean \"main_menu\"?"},
         Misspelling{"BuildIndex", "scenes/main_menu.json", "{\"scene\": \"level_select\"}", "40", "main_menu",
-                    "object \"menu\"", "build index 40", "lists 10 scenes (0 to 9)"},
+                    "object \"menu\"", "build index 40", "lists 11 scenes (0 to 10)"},
         Misspelling{"Tag", "templates/enemies/butterfly.json", "\"tag\": \"Enemy\"", "\"tag\": \"Enemmy\"",
                     "level1", "object \"", "\"Enemmy\"", "did you mean \"Enemy\"?"},
         Misspelling{"Layer", "templates/level/power_pack.json", "\"layer\": \"Enemy\"",

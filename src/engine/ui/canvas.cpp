@@ -32,7 +32,8 @@ ScreenRect keepInside(ScreenRect rect, const ScreenRect& area) {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortOrder", &Canvas::sortOrder);
+        .field("sortOrder", &Canvas::sortOrder)
+        .field("modal", &Canvas::modal);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {
