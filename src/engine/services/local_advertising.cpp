@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/services/modal_widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -159,6 +161,7 @@ void LocalAdvertising::click() {
 void LocalAdvertising::finish(ShowCompletionState state) {
     Showing s = std::move(*advert_);
     advert_.reset();
+    spdlog::info("advertising: the test advert for {} ended {}", s.placement, showCompletionStateName(state));
     world_.time().suspended = false;
     if (GameObject* screen = s.screen.get()) {
         screen->SetActive(false);
