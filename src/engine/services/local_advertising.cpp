@@ -104,7 +104,7 @@ void LocalAdvertising::open(const std::string& placement, Behaviour& listener) {
     w::label(card, "advertTitle", {0, 250}, {1200, 90}, "Test advert", 64, {1, 0.86f, 0.4f, 1}, true);
     w::label(card, "advertPlacement", {0, 170}, {1200, 50}, "placement " + placement, 30,
              {0.75f, 0.82f, 0.95f, 1});
-    s.countdown = &w::label(card, "advertCountdown", {0, 10}, {600, 200}, "", 150, {1, 1, 1, 1}, true);
+    s.countdown = &w::label(card, "advertCountdown", {0, 10}, {1200, 200}, "", 150, {1, 1, 1, 1}, true);
     GameObject& track = w::card(card, "advertTrack", {0, -150}, {1100, 24}, {0.05f, 0.07f, 0.14f, 1});
     GameObject& fill = w::card(track, "advertProgress", {0, 0}, {1100, 24}, {1, 0.86f, 0.4f, 1});
     fill.GetComponent<Image>()->cornerRadius = 12;

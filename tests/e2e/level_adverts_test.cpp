@@ -1,6 +1,7 @@
-// The level-lost panel's revive, through the shipped level and the game's own services: a player
-// overrun while standing still watches the advert and is back with full health, the panel gone; a
-// skipped advert leaves the level lost.
+// The adverts of a shipped level, through the game's own services. The level-lost panel's revive: a
+// player overrun while standing still watches the advert and is back with full health, the panel
+// gone; a skipped advert leaves the level lost. The level-won panel's coin advert pays 200, on disk
+// at once.
 #include <gtest/gtest.h>
 
 #include "engine/services/local_advertising.h"
@@ -11,7 +12,7 @@
 namespace pb {
 namespace {
 
-class ReviveAdvert : public test::LevelSession {
+class LevelAdverts : public test::LevelSession {
 protected:
     bar* playerBar() {
         GameObject* player = world.FindWithTag("Player");
@@ -28,6 +29,10 @@ protected:
         EXPECT_EQ(playerBar()->currentHealth, 0) << "a fallen player takes no more hits";
         ASSERT_TRUE(playerBar()->levellostpanel->activeInHierarchy());
         press("V");
+        watchToTheEnd();
+    }
+
+    void watchToTheEnd() {
         ASSERT_TRUE(services.advertising()->showing());
         while (services.advertising()->showing()) frames(1);
         frames(1);
@@ -36,17 +41,33 @@ protected:
     GameServices services;
 };
 
-TEST_F(ReviveAdvert, AWatchedAdvertBringsThePlayerBack) {
+TEST_F(LevelAdverts, AWatchedAdvertBringsThePlayerBack) {
     loseAndAskForARevive(AdvertOutcome::Complete);
     EXPECT_EQ(playerBar()->currentHealth, playerBar()->maxHealth);
     EXPECT_FALSE(playerBar()->levellostpanel->activeInHierarchy());
     EXPECT_EQ(host.scenes().buildIndex(), 1);
 }
 
-TEST_F(ReviveAdvert, ASkippedAdvertLeavesTheLevelLost) {
+TEST_F(LevelAdverts, ASkippedAdvertLeavesTheLevelLost) {
     loseAndAskForARevive(AdvertOutcome::Skip);
     EXPECT_EQ(playerBar()->currentHealth, 0);
     EXPECT_TRUE(playerBar()->levellostpanel->activeInHierarchy());
+}
+
+TEST_F(LevelAdverts, TheWonPanelsCoinAdvertPaysTwoHundredOnDiskAtOnce) {
+    services = installGameServices(host, {AdvertOutcome::Complete, {}});
+    startLevel(1, 30);
+    frames(60);
+    for (const char* tag : {"Enemy", "Clown", "bigImp", "powerPacks"})
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) world.Destroy(o);
+    frames(2);
+    ASSERT_TRUE(world.Find("levelWonPanel"));
+    press("V");
+    ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
+    EXPECT_FLOAT_EQ(shopManager::coins, 230);
+    SettingsStore onDisk(dataFolder);
+    onDisk.load();
+    EXPECT_FLOAT_EQ(onDisk.GetFloat("coins"), 230);
 }
 
 }  // namespace
