@@ -18,6 +18,7 @@
 #include "game/economy/advert_label.h"
 #include "game/economy/coin_ads.h"
 #include "game/economy/interstitial_ads.h"
+#include "game/economy/interstitial_gate.h"
 #include "game/economy/sdk.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
@@ -228,6 +229,39 @@ TEST_F(Adverts, DestroyingTheComponentUnbindsItsButton) {
     world.Destroy(&coins.gameObject());
     frames(1);
     EXPECT_EQ(button->listenerCount(), 0u);
+}
+
+// Levels are won by showing the panel; the gate lets one interstitial through per three wins once
+// the quiet minutes are over.
+TEST_F(Adverts, InterstitialsComeOnlyAfterTheQuietMinutesAndOnceInThreeWins) {
+    GameObject& panel = world.CreateObject("levelWonPanel");
+    panel.SetActive(false);
+    world.beginConstruction();
+    GameObject& o = world.CreateObject("between");
+    auto& between = o.AddComponent<interstitialAds>();
+    auto& gate = o.AddComponent<interstitialGate>();
+    gate.ads = &between;
+    gate.levelwonpanel = &panel;
+    world.endConstruction();
+    loadTime();
+    auto win = [&] {
+        panel.SetActive(true);
+        frames(1);
+        const bool shown = ads.showing();
+        while (ads.showing()) {
+            frames(int(LocalAdvertising::kAdvertSeconds * 60) + 2);
+            ads.close();
+        }
+        panel.SetActive(false);
+        loadTime();
+        return shown;
+    };
+    EXPECT_FALSE(win()) << "in the first three minutes";
+    world.time().unscaledTime = gate.quietSeconds;
+    std::vector<bool> shown;
+    for (int level = 0; level < 7; ++level) shown.push_back(win());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false, false, true}));
+    EXPECT_EQ(logged("Showing Ad: Interstitial_Android").size(), 3u);
 }
 
 }  // namespace

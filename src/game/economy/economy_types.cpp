@@ -10,6 +10,7 @@
 #include "game/economy/gunshop_manager.h"
 #include "game/economy/iap_shop.h"
 #include "game/economy/interstitial_ads.h"
+#include "game/economy/interstitial_gate.h"
 #include "game/economy/mega_button_info.h"
 #include "game/economy/mega_shop_manager.h"
 #include "game/economy/panel_toggle.h"
@@ -31,6 +32,7 @@ void registerEconomyTypes(TypeRegistry& registry) {
     registry.add<adsManager>("adsManager");
     registry.add<coinAds>("coinAds");
     registry.add<interstitialAds>("interstitialAds");
+    registry.add<interstitialGate>("interstitialGate");
     registry.add<advertLabel>("advertLabel");
     registry.add<IAPshop>("IAPshop");
 }
@@ -38,6 +40,7 @@ void registerEconomyTypes(TypeRegistry& registry) {
 // The coin balance itself is reset by resetGameStatics through shopManager::resetStatics.
 void resetEconomyStatics() {
     gunshopManager::resetStatics();
+    interstitialGate::resetStatics();
 }
 
 }  // namespace pb
