@@ -137,7 +137,7 @@ TEST_F(Purchases, ASecondPurchaseWhileASheetIsOpenFailsAsPending) {
     EXPECT_FLOAT_EQ(shopManager::coins, 2000);
 }
 
-TEST(StoreCatalogue, ABrokenFileNamesItselfAndSellsNothing) {
+TEST(StoreCatalogue, ABrokenFileSaysWhatIsWrongAndSellsNothing) {
     const std::filesystem::path dir = test::freshScratchFolder("catalogue-");
     struct Case {
         const char* text;
@@ -148,7 +148,6 @@ TEST(StoreCatalogue, ABrokenFileNamesItselfAndSellsNothing) {
         std::ofstream(dir / "catalogue.json") << c.text;
         const auto read = LocalStore::readCatalogue(dir / "catalogue.json", "app");
         EXPECT_TRUE(read.products.empty()) << c.text;
-        EXPECT_NE(read.problem.find((dir / "catalogue.json").string()), std::string::npos) << read.problem;
         EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
     }
 }

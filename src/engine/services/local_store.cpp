@@ -44,11 +44,11 @@ std::optional<nlohmann::json> readJson(const fs::path& file, std::string& proble
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) {
-        problem = file.string() + ": cannot read: " + ec.message();
+        problem = "cannot read: " + ec.message();
         return std::nullopt;
     }
     if (size > kMaxFileBytes) {
-        problem = file.string() + ": larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
         return std::nullopt;
     }
     std::ifstream in(file);
@@ -57,7 +57,7 @@ std::optional<nlohmann::json> readJson(const fs::path& file, std::string& proble
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::exception& e) {
-        problem = file.string() + ": " + e.what();
+        problem = e.what();
         return std::nullopt;
     }
 }
@@ -75,7 +75,7 @@ LocalStore::Catalogue LocalStore::readCatalogue(const fs::path& file, const std:
     if (!json) return catalogue;
     auto list = json->is_object() ? json->find("products") : json->end();
     if (!json->is_object() || list == json->end() || !list->is_array()) {
-        catalogue.problem = file.string() + ": expected {\"products\": [...]}";
+        catalogue.problem = "expected {\"products\": [...]}";
         return catalogue;
     }
     for (size_t i = 0; i < list->size(); ++i) {
@@ -84,8 +84,8 @@ LocalStore::Catalogue LocalStore::readCatalogue(const fs::path& file, const std:
                           *title = item ? stringAt(p, "title") : nullptr,
                           *price = title ? stringAt(p, "price") : nullptr;
         if (!price || item->empty()) {
-            catalogue.problem = file.string() + ": products[" + std::to_string(i) +
-                                "]: needs the strings \"item\", \"title\" and \"price\"";
+            catalogue.problem =
+                "products[" + std::to_string(i) + "]: needs the strings \"item\", \"title\" and \"price\"";
             catalogue.products.clear();
             return catalogue;
         }
@@ -219,9 +219,9 @@ void LocalStore::loadPending() {
     const bool laidOut = json && json->is_object() && json->contains("next") &&
                          (*json)["next"].is_number_integer() && json->contains("pending") &&
                          (*json)["pending"].is_array();
-    if (json && !laidOut) problem = pendingFile().string() + ": expected {\"next\": N, \"pending\": [...]}";
+    if (json && !laidOut) problem = "expected {\"next\": N, \"pending\": [...]}";
     if (!problem.empty()) {
-        spdlog::error("store: {}; no purchase is pending", problem);
+        spdlog::error("store: {}: {}; no purchase is pending", pendingFile().string(), problem);
         return;
     }
     nextTransaction_ = std::max(1LL, (*json)["next"].get<long long>());

@@ -28,7 +28,7 @@ public:
 
     struct Catalogue {
         std::vector<Product> products;
-        std::string problem;  // what is wrong with the file, naming it; empty when it was read
+        std::string problem;  // what is wrong with the file; empty when it was read
     };
     static Catalogue readCatalogue(const std::filesystem::path& file, const std::string& appId);
 

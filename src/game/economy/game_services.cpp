@@ -36,9 +36,10 @@ GameServices installGameServices(GameHost& host, const ServiceChoices& choices) 
         host.world(),
         choices.adverts.value_or(savedOutcome(settings, kAdvertOutcomeKey, advertOutcomeFromNumber)));
     const std::string appId = appStoreIdentifier();
-    LocalStore::Catalogue catalogue =
-        LocalStore::readCatalogue(host.content().folder() / kStoreCatalogueFile, appId);
-    if (!catalogue.problem.empty()) spdlog::error("store: {}; nothing is for sale", catalogue.problem);
+    const std::filesystem::path catalogueFile = host.content().folder() / kStoreCatalogueFile;
+    LocalStore::Catalogue catalogue = LocalStore::readCatalogue(catalogueFile, appId);
+    if (!catalogue.problem.empty())
+        spdlog::error("store: {}: {}; nothing is for sale", catalogueFile.string(), catalogue.problem);
     services.store_ = std::make_unique<LocalStore>(
         host.world(), appId, std::move(catalogue.products),
         settings ? settings->folder() : std::filesystem::path{},
