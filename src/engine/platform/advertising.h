@@ -56,8 +56,6 @@ public:
     // Whether the service can serve adverts at all (a player may turn them off): buttons that offer
     // one say so when it cannot.
     virtual bool available() const = 0;
-    // Whether an advert covers the game now.
-    virtual bool showing() const = 0;
 };
 
 }  // namespace pb

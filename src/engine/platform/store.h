@@ -58,7 +58,6 @@ public:
     virtual std::string productId(std::string_view item) const = 0;
     // A product of the catalogue, or null.
     virtual const Product* product(const std::string& id) const = 0;
-    virtual bool showing() const = 0;
 };
 
 }  // namespace pb

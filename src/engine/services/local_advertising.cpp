@@ -26,14 +26,14 @@ const char* showCompletionStateName(ShowCompletionState state) {
 
 namespace {
 
+// The placements the service knows; any other fails to load as an invalid argument.
 const std::set<std::string> kPlacements{"Rewarded_Android", "Rewarded_iOS", "Interstitial_Android",
                                         "Interstitial_iOS"};
 const std::string kTurnedOff = "adverts are turned off on this device";
 
 }  // namespace
 
-LocalAdvertising::LocalAdvertising(World& world, AdvertOutcome outcome)
-    : world_(world), outcome_(outcome), placements_(kPlacements) {
+LocalAdvertising::LocalAdvertising(World& world, AdvertOutcome outcome) : world_(world), outcome_(outcome) {
     world_.addSystem(this);
     world_.provide<Advertising>(this);
 }
@@ -57,7 +57,6 @@ void LocalAdvertising::Initialize(const std::string& gameId, bool, bool, Behavio
         return;
     }
     initialised_ = true;
-    gameId_ = gameId;
     reports_.add<L>(listener, now(), [](L& l) { l.OnInitializationComplete(); });
 }
 
@@ -70,7 +69,7 @@ void LocalAdvertising::Load(const std::string& placement, Behaviour& listener) {
     };
     if (outcome_ == AdvertOutcome::Off) return fail("NO_FILL", "no advert available: " + kTurnedOff);
     if (!initialised_) return fail("NOT_INITIALIZED", "the advertising service has not been initialised");
-    if (!placements_.contains(placement)) return fail("INVALID_ARGUMENT", "no placement '" + placement + "'");
+    if (!kPlacements.contains(placement)) return fail("INVALID_ARGUMENT", "no placement '" + placement + "'");
     if (outcome_ == AdvertOutcome::FailLoad)
         return fail("NO_FILL", "no advert to serve for '" + placement + "'");
     reports_.add<L>(listener, now() + kLoadSeconds, [this, placement](L& l) {

@@ -38,16 +38,14 @@ public:
     LocalAdvertising& operator=(const LocalAdvertising&) = delete;
 
     void setOutcome(AdvertOutcome outcome) { outcome_ = outcome; }
-    AdvertOutcome outcome() const { return outcome_; }
-    // The placements the service knows; any other fails to load as an invalid argument.
-    void setPlacements(std::set<std::string> placements) { placements_ = std::move(placements); }
 
     void Initialize(const std::string& gameId, bool testMode, bool perPlacementLoading,
                     Behaviour& listener) override;
     void Load(const std::string& placement, Behaviour& listener) override;
     void Show(const std::string& placement, Behaviour& listener) override;
     bool available() const override { return outcome_ != AdvertOutcome::Off; }
-    bool showing() const override { return advert_.has_value(); }
+    // Whether an advert covers the game now.
+    bool showing() const { return advert_.has_value(); }
 
     // What the overlay's buttons do; a script or a test may call them too.
     void skip();
@@ -57,8 +55,6 @@ public:
     // Counted for tests and the state dump: requests made and adverts shown.
     int loadRequests() const { return loadRequests_; }
     int advertsShown() const { return advertsShown_; }
-    bool initialised() const { return initialised_; }
-    const std::string& gameId() const { return gameId_; }
 
 private:
     struct Showing {
@@ -80,10 +76,8 @@ private:
 
     World& world_;
     AdvertOutcome outcome_;
-    std::set<std::string> placements_;
     std::set<std::string> ready_;
     bool initialised_ = false;
-    std::string gameId_;
     std::optional<Showing> advert_;
     ServiceReports reports_;
     int loadRequests_ = 0;

@@ -45,7 +45,6 @@ public:
     void Purchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const Product& product) override;
     std::string productId(std::string_view item) const override { return appId_ + "." + std::string(item); }
-    bool showing() const override { return sheet_.has_value(); }
     const Product* product(const std::string& id) const override { return find(id); }
 
     // What the sheet's buttons do.
