@@ -48,6 +48,20 @@ TEST_F(CoinAdvert, EachAnswerPaysWhatItShould) {
     }
 }
 
+TEST_F(CoinAdvert, ARecordingKeepsItsAnswerForTheReplay) {
+    const auto tap =
+        script("tap.jsonl", "{\"scene\": \"gun_shop\"}\n{\"frame\": 60, \"tap\": \"coinAdButton\"}\n");
+    const auto recording = dir / "played.jsonl";
+    ASSERT_EQ(play("recorded",
+                   "--input " + tap.string() + " --frames 600 --ads complete --record " + recording.string())
+                  .exitCode,
+              0);
+    const auto replay = play("replayed", "--replay " + recording.string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_FLOAT_EQ(dump("replayed")["coins"].get<float>(), 200);
+    EXPECT_EQ(dump("replayed")["stateHash"], dump("recorded")["stateHash"]);
+}
+
 TEST_F(CoinAdvert, AnUnknownAnswerIsRefused) {
     const auto run = play("bad", "--ads sometimes --frames 1");
     EXPECT_EQ(run.exitCode, 2);

@@ -31,6 +31,13 @@ std::optional<E> byName(const std::array<std::pair<E, std::string_view>, N>& nam
 }
 
 template <class E, size_t N>
+std::string_view nameOf(const std::array<std::pair<E, std::string_view>, N>& names, E value) {
+    for (const auto& [v, text] : names)
+        if (v == value) return text;
+    return names[0].second;
+}
+
+template <class E, size_t N>
 std::optional<E> byNumber(const std::array<std::pair<E, std::string_view>, N>& names, int number) {
     if (number < 0 || number >= int(N)) return std::nullopt;
     return names[size_t(number)].first;
@@ -43,6 +50,12 @@ std::optional<AdvertOutcome> parseAdvertOutcome(std::string_view name) {
 }
 std::optional<PurchaseOutcome> parsePurchaseOutcome(std::string_view name) {
     return byName(kPurchaseNames, name);
+}
+std::string_view outcomeName(AdvertOutcome outcome) {
+    return nameOf(kAdvertNames, outcome);
+}
+std::string_view outcomeName(PurchaseOutcome outcome) {
+    return nameOf(kPurchaseNames, outcome);
 }
 std::optional<AdvertOutcome> advertOutcomeFromNumber(int number) {
     return byNumber(kAdvertNames, number);

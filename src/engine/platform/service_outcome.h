@@ -16,6 +16,8 @@ enum class PurchaseOutcome { Player, Complete, Cancel, Fail };
 // "cancel", "fail". "player" names the default for both.
 std::optional<AdvertOutcome> parseAdvertOutcome(std::string_view name);
 std::optional<PurchaseOutcome> parsePurchaseOutcome(std::string_view name);
+std::string_view outcomeName(AdvertOutcome outcome);
+std::string_view outcomeName(PurchaseOutcome outcome);
 
 // The saved settings that hold a chosen outcome as its number in the lists above (0: the player).
 inline constexpr const char* kAdvertOutcomeKey = "ads";
