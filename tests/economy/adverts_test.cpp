@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -52,6 +53,7 @@ protected:
         Log::clearTail();
         world.provide<Application>(&application);
         world.provide<SettingsStore>(&store);
+        world.provide<Audio>(&audio);
         world.beginConstruction();
         GameObject& init = world.CreateObject("advertising");
         init.AddComponent<sdk>()._androidGameId = "game.android";
@@ -75,6 +77,7 @@ protected:
     void loadTime() { frames(int(LocalAdvertising::kLoadSeconds * 60) + 2); }
     void watch() { frames(int(LocalAdvertising::kAdvertSeconds * 60) + 2); }
 
+    HeadlessAudio audio{PB_BINARY_DIR "/sounds"};
     Application application;
     std::filesystem::path folder = test::freshScratchFolder("adverts-");
     SettingsStore store{folder};
@@ -142,10 +145,12 @@ TEST_F(Adverts, AWatchedCoinAdvertPaysTwoHundredSavedAtOnceAndASkippedOneNothing
     button->Click();
     frames(2);
     EXPECT_EQ(world.time().deltaTime, 0) << "game time stands still under the advert";
+    EXPECT_TRUE(audio.paused()) << "and the game's sound";
     watch();
     ads.close();
     frames(1);
     EXPECT_FLOAT_EQ(shopManager::coins, 250);
+    EXPECT_FALSE(audio.paused());
     EXPECT_EQ(logged("Rewarded Ad Completed").size(), 1u);
     SettingsStore onDisk(folder);
     onDisk.load();

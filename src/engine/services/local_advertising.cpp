@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/audio.h"
 #include "engine/services/modal_widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -119,6 +120,10 @@ void LocalAdvertising::open(const std::string& placement, Behaviour& listener) {
     s.skipButton = &skipButton.gameObject();
     s.closeButton = &closeButton.gameObject();
     s.screen = &screen;
+    if (Audio* audio = world_.service<Audio>()) {
+        s.audioWasPaused = audio->paused();
+        audio->setPaused(true);
+    }
     advert_ = std::move(s);
     world_.time().suspended = true;
     refresh();
@@ -160,6 +165,8 @@ void LocalAdvertising::click() {
 void LocalAdvertising::finish(ShowCompletionState state) {
     Showing s = std::move(*advert_);
     advert_.reset();
+    // A muted game stays muted.
+    if (Audio* audio = world_.service<Audio>()) audio->setPaused(s.audioWasPaused);
     spdlog::info("advertising: the test advert for {} ended {}", s.placement, showCompletionStateName(state));
     world_.time().suspended = false;
     if (GameObject* screen = s.screen.get()) {

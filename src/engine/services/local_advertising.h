@@ -17,8 +17,8 @@ class Text;
 // An advertising service that behaves like a real one without a network: initialising completes,
 // a load succeeds (or fails) after a short while, and showing a loaded placement covers the game with
 // a full-screen test advert: a countdown, a Skip button after a few seconds and a Close button at the
-// end. Closing at the end completes the view; skipping reports it skipped. Game time stands still while
-// the advert is up, as it does when a real one takes the screen.
+// end. Closing at the end completes the view; skipping reports it skipped. Game time stands still and
+// the game's sound is paused while the advert is up, as when a real one takes the screen.
 //
 // The outcome decides who answers: the player (by default), or the service itself for every advert
 // (`AdvertOutcome`): it watches to the end, skips as soon as it may, fails every load, fails every
@@ -66,6 +66,7 @@ private:
         Ref<GameObject> skipButton;
         Ref<GameObject> closeButton;
         Ref<GameObject> progress;
+        bool audioWasPaused = false;
     };
 
     void startOfFrame() override;
