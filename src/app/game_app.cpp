@@ -13,6 +13,7 @@
 #include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/stop_point.h"
 #include "game/economy/game_services.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"
@@ -106,7 +107,8 @@ int runGame(const Options& given) {
     }
     if (!applySettings(host, options.settings)) return 2;
     host.application().setOpensLinks(window != nullptr);
-    GameServices services = installGameServices(host);
+    GameServices services = installGameServices(host, {options.ads, options.store});
+    setStopPoint(options.stopAt);
 
     int index = resolveScene(host.scenes().buildList(), options.scene);
     if (index < 0) return options.scene ? 2 : 1;

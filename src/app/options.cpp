@@ -133,12 +133,24 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->check(CLI::Range(1, 1000));
     app.add_option("--jobs", o.jobs, "how many processes --balance runs at once")->check(CLI::Range(1, 64));
     app.add_option("--balance-out", o.balanceOut, "the folder --balance writes its files to");
+    std::string ads, store;
+    app.add_option("--ads", ads,
+                   "answer every advert: complete, skip, fail-load, fail-show or off (no adverts)")
+        ->check(CLI::IsMember({"complete", "skip", "fail-load", "fail-show", "off"}));
+    app.add_option("--store", store, "answer every purchase sheet: complete, cancel or fail")
+        ->check(CLI::IsMember({"complete", "cancel", "fail"}));
+    app.add_option("--stop-at", o.stopAt,
+                   "for crash tests: the process stops itself (SIGSTOP) on reaching this point "
+                   "(purchase-granted, purchase-saved)")
+        ->check(CLI::IsMember({"purchase-granted", "purchase-saved"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int printed = app.exit(e);  // the help text or the error, on the right stream
         return {std::nullopt, printed == 0 ? 0 : 2};
     }
+    if (!ads.empty()) o.ads = parseAdvertOutcome(ads);
+    if (!store.empty()) o.store = parsePurchaseOutcome(store);
     if (*framesOpt) o.frames = frames;
     if (*secondsOpt) o.seconds = seconds;
     if (*sceneOpt) o.scene = scene;

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/service_outcome.h"
+
 namespace pb {
 
 // A saved setting given on the command line, written before the first scene loads.
@@ -51,6 +53,10 @@ struct Options {
     int seeds = 10;
     int jobs = 4;                      // processes at once while measuring
     std::filesystem::path balanceOut;  // empty: the current folder
+    // Who answers adverts and purchase sheets; unset, the saved settings or the player.
+    std::optional<AdvertOutcome> ads;
+    std::optional<PurchaseOutcome> store;
+    std::string stopAt;  // a crash test's stop point
 };
 
 struct ParsedOptions {

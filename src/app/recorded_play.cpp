@@ -20,6 +20,8 @@ Options replayOptions(Options options, const InputScript& script) {
     const ScriptHeader& header = script.header;
     if (!options.seedGiven && header.seed) options.seed = *header.seed;
     if (!options.scene && !header.scene.empty()) options.scene = header.scene;
+    if (!options.ads) options.ads = header.ads;
+    if (!options.store) options.store = header.store;
     if (!options.frames && !options.seconds)
         for (const ScriptEvent& e : script.events)
             if (e.verb == ScriptVerb::End) {
@@ -49,7 +51,9 @@ bool RecordedPlay::start(const Options& options, std::optional<InputScript> scri
     if (!options.record.empty()) {
         std::string error;
         recorder_ = InputRecorder::open(
-            options.record, ScriptHeader{PB_VERSION, options.seed, host.scenes().activeScene(), hash, {}},
+            options.record,
+            ScriptHeader{
+                PB_VERSION, options.seed, host.scenes().activeScene(), hash, {}, options.ads, options.store},
             &error);
         if (!recorder_) {
             std::fprintf(stderr, "%s\n", error.c_str());

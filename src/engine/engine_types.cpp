@@ -8,6 +8,7 @@
 #include "engine/render/health_bar.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "engine/services/purchase_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/edge_glow.h"
@@ -46,6 +47,7 @@ void registerEngineTypes() {
     r.add<EdgeGlow>("EdgeGlow");
     r.add<EdgePointers>("EdgePointers");
     r.add<SceneBack>("SceneBack");
+    r.add<PurchaseButton>("PurchaseButton");
 }
 
 }  // namespace pb

@@ -42,8 +42,10 @@ void Frontend::frame(float realDeltaTime) {
     input.setView({view.x, view.y}, {view.w, view.h});
     if (driver) driver->drive(world, input);
     for (FrameObserver* o : observers) o->inputGathered(world, input);
+    // The back key that closes a modal screen (a store sheet's Cancel) does nothing more.
+    const bool covered = ui.modalShown();
     ui.update();
-    if (input.backPressed()) goBack(world);
+    if (input.backPressed() && !covered && !ui.modalShown()) goBack(world);
     world.step(realDeltaTime);
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);

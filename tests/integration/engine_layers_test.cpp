@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // Lower layers come first; folders of one layer may use each other, as long as no cycle forms. The
 // files at the top of src/engine tie the folders together and sit above them all.
 const std::map<std::string, int> kLayerOf{
-    {"core", 0},  {"data", 1},     {"physics", 2}, {"render", 2}, {"anim", 2},
-    {"audio", 2}, {"platform", 2}, {"ui", 3},      {"scene", 4},  {"", 5},
+    {"core", 0},     {"data", 1}, {"physics", 2}, {"render", 2},   {"anim", 2}, {"audio", 2},
+    {"platform", 2}, {"ui", 3},   {"scene", 4},   {"services", 4}, {"", 5},
 };
 
 struct Include {

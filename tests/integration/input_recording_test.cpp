@@ -119,7 +119,7 @@ TEST_F(InputRecordingTest, EveryKindOfInputComesBackAsItWasOnEachFrame) {
     {
         Run run;
         std::string error;
-        auto recorder = InputRecorder::open(file, ScriptHeader{"test", 1, "arena", "", {}}, &error);
+        auto recorder = InputRecorder::open(file, ScriptHeader{"test", 1, "arena", "", {}, {}, {}}, &error);
         ASSERT_TRUE(recorder) << error;
         run.frontend.driver = &hands;
         run.frontend.observers.push_back(recorder.get());

@@ -92,8 +92,10 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     // back button, the instructions' back, skip (one a page) and done buttons, the closing scene's
     // menu button, the settings screen's back action and panel, and the credits' back button.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 13);
-    // The shop buttons of the main menu and the level select.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 2);
+    // The shop buttons of the main menu and the level select, and the coin store's back button.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 3);
+    // The gun shop's coin packs button.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "coin_store"), 1);
 }
 
 struct Press {

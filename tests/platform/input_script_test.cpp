@@ -27,7 +27,13 @@ protected:
 };
 
 TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
-    ScriptHeader header{"0.1.0", 42, "level1", "0123456789abcdef", Vec2{1280, 720}};
+    ScriptHeader header{"0.1.0",
+                        42,
+                        "level1",
+                        "0123456789abcdef",
+                        Vec2{1280, 720},
+                        AdvertOutcome::FailShow,
+                        PurchaseOutcome::Cancel};
     std::vector<ScriptEvent> events = {
         {.frame = 0, .verb = ScriptVerb::Press, .key = InputState::keyCode("J"), .up = 0},
         {.frame = 0, .verb = ScriptVerb::Press, .key = 0},  // a scancode without a name
@@ -49,6 +55,8 @@ TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
     EXPECT_EQ(script->header.scene, "level1");
     EXPECT_EQ(script->header.content, "0123456789abcdef");
     EXPECT_EQ(script->header.screen, (Vec2{1280, 720}));
+    EXPECT_EQ(script->header.ads, AdvertOutcome::FailShow);
+    EXPECT_EQ(script->header.store, PurchaseOutcome::Cancel);
     ASSERT_EQ(script->events.size(), events.size());
     for (size_t i = 0; i < events.size(); ++i) {
         const ScriptEvent &want = events[i], &got = script->events[i];
@@ -123,6 +131,7 @@ TEST_F(InputScriptTest, ABadLineIsRefusedWithItsFileAndLine) {
         {header + R"({"frame": 5, "touch": [0.5, 0.5], "finger": "nose"})", ":2: \"finger\" must be"},
         {header + R"({"frame": 5, "tap": ""})", ":2: \"tap\" must name a UI object"},
         {header + R"({"frame": 5, "end": 1})", ":2: \"end\" takes the value true"},
+        {R"({"ads": "sometimes"})", ":1: \"ads\" must be complete, skip"},
         {R"({"seed": -3, "level": 2})"
          "\n"
          R"({"frame": 1, "end": true})",

@@ -88,24 +88,28 @@ TEST_F(PlayerHealthTest, FourHitsOfTwentyFiveKillTheDefaultPlayer) {
     EXPECT_EQ(animator()->currentState(), "dead");
 }
 
-TEST_F(PlayerHealthTest, AHitBelowZeroShowsZero) {
+TEST_F(PlayerHealthTest, AHitPastZeroStopsAtZero) {
     health->TakeDamage(90);
     health->TakeDamage(30);
     game.frame();
-    EXPECT_EQ(health->currentHealth, -20);
+    EXPECT_EQ(health->currentHealth, 0);
     EXPECT_EQ(slider->value, 0);
     EXPECT_EQ(label->text, "0");
     EXPECT_TRUE(panel->activeSelf());
 }
 
-TEST_F(PlayerHealthTest, EveryHitAfterDeathDiesAgain) {
+// Enemies keep striking a fallen player; none of it may land, however long the panel stays open.
+TEST_F(PlayerHealthTest, AFallenPlayerTakesNoMoreHits) {
     health->TakeDamage(100);
     game.frame();
+    animator()->ResetTrigger("isDead");
+    for (int hit = 0; hit < 40; ++hit) health->TakeDamage(25);
+    EXPECT_EQ(health->currentHealth, 0);
+    EXPECT_FALSE(dyingAnimation());
     panel->SetActive(false);
     health->TakeDamage(1);
-    EXPECT_EQ(health->currentHealth, -1);
-    EXPECT_TRUE(dyingAnimation());
-    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(health->currentHealth, 0);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(PlayerHealthTest, HealthAboveTheMaximumIsCutBackOnTheNextFrame) {
@@ -121,8 +125,10 @@ TEST_F(PlayerHealthTest, RegeneratingNeitherRevivesNorClosesThePanel) {
     health->TakeDamage(120);
     game.frame();
     health->regenerate(50);
-    EXPECT_EQ(health->currentHealth, 30);
+    EXPECT_EQ(health->currentHealth, 50);
     EXPECT_TRUE(panel->activeSelf());
+    health->TakeDamage(10);
+    EXPECT_EQ(health->currentHealth, 50) << "the panel is still open";
 }
 
 TEST_F(PlayerHealthTest, APickupHealsThePlayerAndGoes) {
@@ -190,17 +196,23 @@ protected:
     replenish* revive = nullptr;
 };
 
-TEST_F(PlayerReviveTest, ReviveAddsToTheHealthAsItIsAndClosesThePanel) {
+TEST_F(PlayerReviveTest, ReviveAfterALongBeatingLeavesThePlayerAliveWithItsAmount) {
     health->TakeDamage(250);
-    game.frame();
-    ASSERT_EQ(health->currentHealth, -150);
+    for (int frame = 0; frame < 30; ++frame) {
+        health->TakeDamage(30);
+        game.frame();
+    }
+    ASSERT_EQ(health->currentHealth, 0);
     revive->life();
-    EXPECT_EQ(health->currentHealth, -50);
+    EXPECT_EQ(health->currentHealth, 100);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(animator()->GetBool("idle"));
     EXPECT_FALSE(other->GetComponent<Animator>()->GetBool("idle"));
     game.frame();
     health->TakeDamage(1);
+    EXPECT_EQ(health->currentHealth, 99);
+    EXPECT_FALSE(panel->activeSelf());
+    health->TakeDamage(99);
     EXPECT_TRUE(panel->activeSelf());
 }
 

@@ -1,7 +1,8 @@
 // pb_scene_check: checks every scene of a content folder's build list, every template under it, the
-// sprite recipes and the animator controllers, the way the game would load them, and the templates that
-// spawn copies of themselves, and prints each error with its file, line and object. Exit code 1 when there is
-// any, 2 for a wrong command line.
+// pb_scene_check: checks every scene of a content folder's build list, every template under it, the
+// sprite recipes, the animator controllers and the store's catalogue, the way the game would load them, and
+// the templates that spawn copies of themselves, and prints each error with its file, line and object. Exit
+// code 1 when there is any, 2 for a wrong command line.
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/spawn_cycles.h"
 #include "engine/scene/template_library.h"
+#include "engine/services/local_store.h"
+#include "game/economy/store_identity.h"
 #include "game/game_types.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +61,11 @@ int main(int argc, char** argv) {
     const auto& templates = content.templateNames();
     for (const std::string& name : templates) library.load(name, errors);
     pb::append(errors, pb::findSpawnCycles(library));
+    if (const fs::path catalogue = folder / pb::kStoreCatalogueFile; fs::exists(catalogue)) {
+        const std::string problem =
+            pb::LocalStore::readCatalogue(catalogue, pb::appStoreIdentifier()).problem;
+        if (!problem.empty()) errors.push_back({pb::kStoreCatalogueFile, 0, 0, {}, problem});
+    }
 
     // A broken template shows up under every scene that uses it; once is enough.
     std::unordered_set<std::string> printed;

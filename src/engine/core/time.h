@@ -15,6 +15,9 @@ struct Time {
     double time = 0;              // game time since the world began
     double unscaledTime = 0;
     float timeScale = 1;
+    // Something outside the game covers it (a full-screen advert): game time stands still as with a
+    // time scale of 0, without touching the time scale that the pause menu owns.
+    bool suspended = false;
     float fixedDeltaTime = kFixedDeltaTime;
     uint64_t frameCount = 0;
     uint64_t fixedStepCount = 0;

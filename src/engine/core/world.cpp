@@ -274,12 +274,13 @@ std::vector<std::tuple<TypeId, size_t, size_t>> World::componentCounts() const {
 
 void World::step(float realDeltaTime) {
     time_.unscaledDeltaTime = std::clamp(realDeltaTime, 0.0f, Time::kMaximumDeltaTime);
-    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.deltaTime = time_.suspended ? 0 : time_.unscaledDeltaTime * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += time_.unscaledDeltaTime;
     ++time_.frameCount;
     spawnsThisFrame_ = 0;
 
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->startOfFrame();
     runStarts();
     runFixedSteps();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {

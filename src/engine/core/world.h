@@ -24,6 +24,9 @@ struct OperationInfo;
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    // At the start of every frame, once the clock has advanced and before any Start: outside
+    // services (adverts, purchases) deliver their reports here, on the main thread.
+    virtual void startOfFrame() {}
     // After FixedUpdate on every behaviour, once per fixed step.
     virtual void fixedStep(float /*dt*/) {}
     // At the end of the frame, after OnDestroy and the components' own clean-up of every object being

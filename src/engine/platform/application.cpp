@@ -21,8 +21,12 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-RuntimePlatform Application::platform() {
-#if defined(__ANDROID__)
+RuntimePlatform Application::builtPlatform() {
+#if defined(PB_PLATFORM_ANDROID)
+    return RuntimePlatform::Android;
+#elif defined(PB_PLATFORM_IOS)
+    return RuntimePlatform::IPhonePlayer;
+#elif defined(__ANDROID__)
     return RuntimePlatform::Android;
 #elif defined(__APPLE__) && (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
     return RuntimePlatform::IPhonePlayer;

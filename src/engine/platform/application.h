@@ -21,9 +21,14 @@ public:
     void setOpensLinks(bool opens) { opensLinks_ = opens; }
     const std::vector<std::string>& requestedURLs() const { return requestedURLs_; }
 
-    static RuntimePlatform platform();
+    // The platform the build targets (the PB_PLATFORM build setting, or the compiler's target).
+    static RuntimePlatform builtPlatform();
+    // What the game is told it runs on: the built platform, unless a test says otherwise.
+    RuntimePlatform platform() const { return platform_; }
+    void setPlatform(RuntimePlatform platform) { platform_ = platform; }
 
 private:
+    RuntimePlatform platform_ = builtPlatform();
     bool quitRequested_ = false;
     bool opensLinks_ = false;
     std::vector<std::string> requestedURLs_;

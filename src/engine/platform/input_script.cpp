@@ -123,7 +123,7 @@ private:
 };
 
 void readHeader(LineReader& r, ScriptHeader& header) {
-    r.allowOnly({"version", "seed", "scene", "content", "screen"});
+    r.allowOnly({"version", "seed", "scene", "content", "screen", "ads", "store"});
     header.version = r.text("version").value_or("");
     if (const Json* seed = r.find("seed")) {
         if (seed->is_number_unsigned())
@@ -135,6 +135,10 @@ void readHeader(LineReader& r, ScriptHeader& header) {
     header.content = r.text("content").value_or("");
     if (auto screen = r.pair("screen", 1, 1e5))
         header.screen = Vec2{float((*screen)[0]), float((*screen)[1])};
+    if (auto ads = r.text("ads"); ads && !(header.ads = parseAdvertOutcome(*ads)))
+        r.fail("\"ads\" must be complete, skip, fail-load, fail-show, off or player, not \"" + *ads + "\"");
+    if (auto store = r.text("store"); store && !(header.store = parsePurchaseOutcome(*store)))
+        r.fail("\"store\" must be complete, cancel, fail or player, not \"" + *store + "\"");
 }
 
 void readKey(LineReader& r, const Json& value, ScriptEvent& e) {
@@ -303,6 +307,8 @@ std::string scriptLine(const ScriptHeader& header) {
     j["scene"] = header.scene;
     j["content"] = header.content;
     if (header.screen) j["screen"] = {number(header.screen->x), number(header.screen->y)};
+    if (header.ads) j["ads"] = outcomeName(*header.ads);
+    if (header.store) j["store"] = outcomeName(*header.store);
     return j.dump();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/data/content_error.h"
 #include "engine/platform/input.h"
+#include "engine/platform/service_outcome.h"
 
 namespace pb {
 
@@ -61,6 +62,9 @@ struct ScriptHeader {
     std::string scene;
     std::string content;  // the content's hash, as contentHash writes it
     std::optional<Vec2> screen;
+    // Who answered the adverts and purchase sheets, when the run chose it (--ads, --store).
+    std::optional<AdvertOutcome> ads;
+    std::optional<PurchaseOutcome> store;
 };
 
 struct InputScript {

@@ -1,5 +1,7 @@
 #include "engine/platform/settings_store.h"
 
+#include "engine/platform/durable_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,34 +75,6 @@ FileText readCapped(const fs::path& path) {
     return file;
 }
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t count = ::write(fd, text.data(), text.size());
-        if (count >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The file is on the disk, not only in the page cache, when this returns true.
-// The path must be clear: the file is created afresh, never written through a link or into a FIFO.
-bool writeFileSynced(const fs::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(path, "create", errno);
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written) return true;
-    ::unlink(path.c_str());
-    return fail(path, "write", error);
-}
-
 // Gives the current file a second name as the backup. A hard link leaves the current file where it is,
 // so there is no instant without it. Where links are not supported the file is moved instead, which is
 // still safe: until the new file is in place, a load falls back to the backup. The way to the backup's
@@ -111,17 +85,6 @@ bool keepBackup(const fs::path& file, const fs::path& backup) {
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (::rename(file.c_str(), backup.c_str()) == 0) return true;
     return fail(backup, "keep a backup as", errno);
-}
-
-bool syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return fail(folder, "open the folder", errno);
-    // Some file systems cannot sync a folder and say so with EINVAL; their renames are as durable as
-    // they get.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    const int error = errno;
-    ::close(fd);
-    return synced || fail(folder, "sync the folder", error);
 }
 
 // Renames a damaged file to <name>.damaged-<unix time>, with a count added when that name is taken.
@@ -394,7 +357,7 @@ bool SettingsStore::write() {
                        clearWay(backupPath(), ::lstat(file.c_str(), &info) == 0, setAsideFiles);
     if (!setAsideFiles.empty()) pruneDamaged(folder_, setAsideFiles);
     if (!clear) return false;
-    if (!writeFileSynced(temp, formatSettings(values_))) return false;
+    if (!writeFileSynced(temp, formatSettings(values_), "settings")) return false;
     if (!keepBackup(file, backupPath())) {
         ::unlink(temp.c_str());
         return false;
@@ -404,7 +367,7 @@ bool SettingsStore::write() {
         ::unlink(temp.c_str());
         return fail(file, "replace", error);
     }
-    if (!syncFolder(folder_)) return false;
+    if (!syncFolder(folder_, "settings")) return false;
     changed_ = false;
     return true;
 }

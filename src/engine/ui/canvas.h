@@ -43,6 +43,8 @@ public:
     float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
     bool expand = false;              // scale by the limiting side; the match is then unused
     int sortOrder = 0;                // higher canvases draw later and are touched first
+    // While a modal canvas is on screen, only it and the canvases above it take input.
+    bool modal = false;
 
     float scaleFor(Vec2 screen) const;
     // This canvas's own margins; the device's (given to layout) apply as well, whichever is wider.

@@ -55,8 +55,14 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
 
 void UiSystem::layout() {
     nodes_.clear();
+    modalShown_ = false;
     for (Canvas* canvas : rootCanvases()) {
         std::vector<UiNode> laid = canvas->layout(input_.screenSize(), device_);
+        // What lies under a modal canvas is out of reach of fingers and keys alike.
+        if (canvas->modal) {
+            nodes_.clear();
+            modalShown_ = true;
+        }
         nodes_.insert(nodes_.end(), laid.begin(), laid.end());
     }
     dirty_ = false;
@@ -209,7 +215,8 @@ void UiSystem::keys() {
         moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);
     }
     if (input_.keyPressed(nav.enter) || input_.keyPressed(nav.keypadEnter))
-        if (Button* b = focused_.get(); b && keysReach(*b, topPanel(world_))) click(*b);
+        if (Button* b = focused_.get(); b && nodeOf(b->gameObject()) && keysReach(*b, topPanel(world_)))
+            click(*b);
 }
 
 void UiSystem::hover() {

@@ -47,6 +47,8 @@ public:
     const UiNode* nodeOf(const GameObject& object) const;
     // Gives `button` the keyboard focus and selects it, as Tab arriving at it would.
     void focus(Button& button);
+    // Whether a modal canvas (a full-screen advert, a store sheet) holds the input.
+    bool modalShown() const { return modalShown_; }
 
 private:
     struct Capture {
@@ -87,6 +89,7 @@ private:
     Insets device_{};
     std::vector<UiNode> nodes_;
     bool dirty_ = true;
+    bool modalShown_ = false;
     std::unordered_map<int64_t, Capture> captures_;
     Ref<Button> hovered_;
     Ref<Button> focused_;

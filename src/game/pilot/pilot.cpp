@@ -357,6 +357,17 @@ void Pilot::shop(const World& world, InputState& input) {
 
 void Pilot::drive(const World& world, InputState& input) {
     ++frame_;
+    // An advert between levels covers the game: it closes it when it may, or skips it, as a player
+    // in a hurry does, and waits until then.
+    if (world.Find("advertClose")) {
+        input.pressKey("X");
+        return;
+    }
+    if (world.Find("advertSkip")) {
+        input.pressKey("S");
+        return;
+    }
+    if (world.Find("advertOverlay")) return;
     GameObject* player = world.FindWithTag("Player");
     if (!player) {
         input.setGamepadAxis(PadAxis::LeftX, 0);

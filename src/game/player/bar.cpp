@@ -1,5 +1,7 @@
 #include "game/player/bar.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/core/registry.h"
 #include "game/player/hud_health_bar.h"
@@ -26,8 +28,17 @@ void bar::Update() {
     if (currentHealth >= maxHealth) currentHealth = maxHealth;
 }
 
+bool bar::dead() const {
+    if (currentHealth <= 0) return true;
+    const GameObject* panel = levellostpanel.get();
+    return panel && panel->activeSelf();
+}
+
 void bar::TakeDamage(int damage) {
-    currentHealth -= damage;
+    // A fallen player waits on the level-lost panel: enemies that keep striking must not drive the
+    // health below zero, or a revive would add its amount to a deep debt and leave the player dead.
+    if (dead()) return;
+    currentHealth = std::max(0, currentHealth - damage);
     if (healthBar* display = healthbra.get()) display->SetHealth(currentHealth);
     if (currentHealth > 0) return;
     if (Animator* a = anim2.get()) a->SetTrigger("isDead");

@@ -11,12 +11,13 @@ class Animator;
 class healthBar;
 
 // The player's health. Enemy hit sources hurt the player only through TakeDamage; pickups and the
-// revive add health through regenerate. Being dead is no state of its own: it is health at or below
-// zero, the "isDead" animation and the shown level-lost panel, and every further hit repeats them.
+// revive add health through regenerate. A hit that takes the health to zero fires "isDead" and shows
+// the level-lost panel; from then on, while the health is zero or the panel is shown, hits are refused,
+// so the revive finds the player at zero and brings it back with the revive's whole amount.
 class bar : public Behaviour {
 public:
     int maxHealth = 100;
-    // Full from the start, so that nothing reads a player who has not had a frame yet as dead. May fall
+    // Full from the start, so that nothing reads a player who has not had a frame yet as dead. Never
     // below zero; anything above maxHealth is cut back on the next frame.
     int currentHealth = 100;
     Ref<Animator> anim2;
@@ -24,6 +25,8 @@ public:
     Ref<healthBar> healthbra;
 
     void TakeDamage(int damage);
+    // At zero health or with the level-lost panel shown: the player takes no more hits.
+    bool dead() const;
     // Adds health without a cap; the next frame brings it down to maxHealth.
     void regenerate(int reg);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace pb {
+
+template <class T>
+class TypeBuilder;
+class Text;
+
+// Tells the player on an advert button when no advert can come (the player turned adverts off, or
+// the game has no advertising service): the label then reads "no advert available" instead of its
+// own text.
+class advertLabel : public Behaviour {
+public:
+    Ref<Text> label;
+
+    void Start() override;
+    void Update() override;
+
+    static void describe(TypeBuilder<advertLabel>& t);
+
+private:
+    std::string own_;
+};
+
+}  // namespace pb

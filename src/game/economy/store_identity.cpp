@@ -1,0 +1,9 @@
+#include "game/economy/store_identity.h"
+
+namespace pb {
+
+std::string appStoreIdentifier() {
+    return PB_STORE_ID;
+}
+
+}  // namespace pb

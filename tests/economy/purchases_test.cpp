@@ -1,0 +1,156 @@
+// The coin packs over the local store: what each pack pays, once per transaction and saved at once,
+// what a failure leaves, and a purchase the store tells again after its grant was lost.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/settings_store.h"
+#include "engine/services/local_store.h"
+#include "game/economy/coin_grant.h"
+#include "game/economy/iap_shop.h"
+#include "game/economy/shop_manager.h"
+#include "game/economy/store_identity.h"
+#include "game/game_types.h"
+#include "support/command_run.h"
+
+namespace pb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::vector<Product> catalogue() {
+    return LocalStore::readCatalogue(PB_SOURCE_DIR "/content/store_catalogue.json", appStoreIdentifier())
+        .products;
+}
+
+// A scene with the store and the coin store's IAPshop, on saved settings in a folder of the test's own.
+class Purchases : public testing::Test {
+protected:
+    void SetUp() override {
+        resetGameStatics();
+        Log::clearTail();
+        world.provide<SettingsStore>(&store);
+        shop = &world.CreateObject("coinStore").AddComponent<IAPshop>();
+    }
+    void TearDown() override { resetGameStatics(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(kFrame);
+    }
+    void buy(const std::string& item) {
+        local->Purchase(local->productId(item));
+        frames(int(LocalStore::kSheetSeconds * 60) + 2);
+    }
+    float savedCoins() const {
+        SettingsStore onDisk(folder);
+        onDisk.load();
+        return onDisk.GetFloat("coins", -1);
+    }
+    Product product(const std::string& id, const std::string& transaction) const {
+        return {id, {}, {}, transaction};
+    }
+
+    std::filesystem::path folder = test::freshScratchFolder("purchases-");
+    SettingsStore store{folder};
+    World world;
+    std::unique_ptr<LocalStore> local = std::make_unique<LocalStore>(world, appStoreIdentifier(), catalogue(),
+                                                                     folder, PurchaseOutcome::Complete);
+    IAPshop* shop = nullptr;
+};
+
+TEST_F(Purchases, EachPackPaysExactlyItsCoinsSavedAtOnceAndIsThenConfirmed) {
+    const float coins[] = {2000, 5000, 10000, 15000, 20000, 25000};
+    float total = 0;
+    for (int n = 1; n <= 6; ++n) {
+        buy("item" + std::to_string(n));
+        total += coins[n - 1];
+        EXPECT_FLOAT_EQ(shopManager::coins, total) << "pack " << n;
+        EXPECT_FLOAT_EQ(savedCoins(), total) << "pack " << n;
+        EXPECT_TRUE(local->pending().empty()) << "pack " << n;
+    }
+    EXPECT_EQ(local->products().size(), 6u);
+}
+
+TEST_F(Purchases, AnIdentifierThatDiffersInLetterCaseGrantsNothingAndStaysPending) {
+    shop->OnPurchaseComplete(product(local->productId("Item2"), "T77"));
+    std::string shouted = local->productId("item2");
+    for (char& c : shouted) c = char(std::toupper(static_cast<unsigned char>(c)));
+    shop->OnPurchaseComplete(product(shouted, "T78"));
+    EXPECT_FLOAT_EQ(shopManager::coins, 0);
+    EXPECT_FALSE(store.HasKey(transactionKey("T78")));
+}
+
+TEST_F(Purchases, ACancelledPurchaseOnlyWritesItsLine) {
+    local->setOutcome(PurchaseOutcome::Cancel);
+    buy("item1");
+    EXPECT_TRUE(
+        Log::tailContains("Purchase of " + local->productId("item1") + " failed due to UserCancelled"));
+    EXPECT_FLOAT_EQ(shopManager::coins, 0);
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_TRUE(local->pending().empty());
+}
+
+TEST_F(Purchases, TheSameTransactionToldTwicePaysOnce) {
+    const Product pack = product(local->productId("item3"), "T5");
+    shop->OnPurchaseComplete(pack);
+    shop->OnPurchaseComplete(pack);
+    EXPECT_FLOAT_EQ(shopManager::coins, 10000);
+    shop->OnPurchaseComplete(product(local->productId("item3"), "T6"));
+    EXPECT_FLOAT_EQ(shopManager::coins, 20000);
+    EXPECT_FLOAT_EQ(savedCoins(), 20000);
+}
+
+TEST_F(Purchases, APurchaseNobodyGrantedIsToldAgainToTheNextStoreAndListener) {
+    world.Destroy(&shop->gameObject());
+    frames(1);
+    buy("item4");
+    ASSERT_EQ(local->pending().size(), 1u);
+    EXPECT_FLOAT_EQ(shopManager::coins, 0);
+
+    // The game restarts: a new store reads what is pending from its file.
+    local.reset();
+    local = std::make_unique<LocalStore>(world, appStoreIdentifier(), catalogue(), folder);
+    ASSERT_EQ(local->pending().size(), 1u);
+    world.CreateObject("coinStore").AddComponent<IAPshop>();
+    frames(1);
+    EXPECT_FLOAT_EQ(shopManager::coins, 15000);
+    EXPECT_TRUE(local->pending().empty());
+    local.reset();
+    local = std::make_unique<LocalStore>(world, appStoreIdentifier(), catalogue(), folder);
+    EXPECT_TRUE(local->pending().empty());
+}
+
+TEST_F(Purchases, ASecondPurchaseWhileASheetIsOpenFailsAsPending) {
+    local->setOutcome(PurchaseOutcome::Player);
+    local->Purchase(local->productId("item1"));
+    local->Purchase(local->productId("item2"));
+    frames(1);
+    EXPECT_TRUE(Log::tailContains("failed due to ExistingPurchasePending"));
+    local->buy();
+    frames(1);
+    EXPECT_FLOAT_EQ(shopManager::coins, 2000);
+}
+
+TEST(StoreCatalogue, ABrokenFileSaysWhatIsWrongAndSellsNothing) {
+    const std::filesystem::path dir = test::freshScratchFolder("catalogue-");
+    struct Case {
+        const char* text;
+        const char* problem;
+    };
+    for (const Case& c : {Case{"{\"products\": [", "parse error"}, Case{"[]", "expected {\"products\""},
+                          Case{"{\"products\": [{\"item\": \"item1\", \"title\": \"x\"}]}", "products[0]"}}) {
+        std::ofstream(dir / "catalogue.json") << c.text;
+        const auto read = LocalStore::readCatalogue(dir / "catalogue.json", "app");
+        EXPECT_TRUE(read.products.empty()) << c.text;
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    }
+}
+
+}  // namespace
+}  // namespace pb
