@@ -1,6 +1,6 @@
 // The back action from every menu screen, played by the executable from input scripts: each screen
 // goes back to its parent, the settings opened over the pause menu go back to the pause menu with
-// the level still in it, and the main menu asks before it quits.
+// the level still in it, and the menus ask before they quit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,10 +81,16 @@ TEST_F(MenuRunsTest, SettingsOverThePauseApplyInTheLevelWithoutReloadingIt) {
     EXPECT_EQ(panelsOf(state), (std::vector<std::string>{"pausePanel", "settingsPanel"}));
 }
 
-TEST_F(MenuRunsTest, QuitOnTheMainMenuAsksThenEndsTheRun) {
-    nlohmann::json state = played("quit", "main_menu", {"Q", "Y"}, 10);
-    EXPECT_TRUE(state["quitRequested"].get<bool>());
-    EXPECT_LT(state["frame"].get<int>(), 60) << "the run ends with the quit, not at the script's end";
+TEST_F(MenuRunsTest, QuitAsksThenEndsTheRun) {
+    for (const char* scene : {"main_menu", "level_select"}) {
+        SCOPED_TRACE(scene);
+        nlohmann::json asked = played(std::string("ask_") + scene, scene, {"Q"}, 10);
+        EXPECT_FALSE(asked["quitRequested"].get<bool>()) << "Quit asks first";
+        EXPECT_EQ(panelsOf(asked), std::vector<std::string>{"quitConfirm"});
+        nlohmann::json state = played(std::string("quit_") + scene, scene, {"Q", "Y"}, 10);
+        EXPECT_TRUE(state["quitRequested"].get<bool>());
+        EXPECT_LT(state["frame"].get<int>(), 60) << "the run ends with the quit, not at the script's end";
+    }
 }
 
 }  // namespace
