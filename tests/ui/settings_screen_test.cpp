@@ -76,6 +76,7 @@ protected:
         screen->buttonScaleText.reset(&game.world.CreateObject("buttonScaleValue").AddComponent<Text>());
         screen->screenShakeText.reset(&game.world.CreateObject("shake").AddComponent<Text>());
         screen->joystickText.reset(&game.world.CreateObject("joystick").AddComponent<Text>());
+        screen->aimAssistText.reset(&game.world.CreateObject("aimAssist").AddComponent<Text>());
         game.frame();
     }
     void TearDown() override {
@@ -138,12 +139,15 @@ TEST_F(SettingsScreenTest, SwitchesFlipTheirSavedFlagAndSayWhatTheyAre) {
     screen->ToggleFloatingJoystick();
     screen->ToggleLeftHanded();
     screen->ToggleReduceFlashes();
+    screen->ToggleAimAssist();
     EXPECT_EQ(store->GetInt(po::kScreenShakeKey, -1), 0);
+    EXPECT_EQ(store->GetInt(po::kAimAssistKey, -1), 1);
     EXPECT_EQ(store->GetInt(po::kFloatingJoystickKey, -1), 1);
     EXPECT_EQ(store->GetInt(po::kLeftHandedKey, -1), 1);
     EXPECT_EQ(store->GetInt(po::kReduceFlashesKey, -1), 1);
     EXPECT_EQ(screen->screenShakeText->text, "Off");
     EXPECT_EQ(screen->joystickText->text, "Floating");
+    EXPECT_EQ(screen->aimAssistText->text, "On");
     EXPECT_FALSE(savedOnDisk().screenShake);
     screen->ToggleScreenShake();
     EXPECT_TRUE(savedOnDisk().screenShake);

@@ -47,10 +47,8 @@ float aimAssist::turnTowardsTarget() const {
 }
 
 void aimAssist::Update() {
-    const SettingsStore* store = world().service<SettingsStore>();
-    const bool on =
-        store && store->GetInt(player_options::kAimAssistKey, player_options::kDefaultAimAssist) == 1;
-    const float turn = on ? turnTowardsTarget() : 0.0f;
+    const float turn =
+        player_options::read(world().service<SettingsStore>()).aimAssist ? turnTowardsTarget() : 0.0f;
     for (size_t i = 0; i < firePoints.size() && i < restRotations_.size(); ++i) {
         GameObject* point = firePoints[i].get();
         if (!point) continue;

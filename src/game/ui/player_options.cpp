@@ -29,6 +29,7 @@ Options read(const SettingsStore* store) {
     options.leftHanded = flag(*store, kLeftHandedKey, kDefaultLeftHanded);
     options.buttonScale =
         number(*store, kButtonScaleKey, kMinButtonScale, kMaxButtonScale, kDefaultButtonScale);
+    options.aimAssist = flag(*store, kAimAssistKey, kDefaultAimAssist);
     return options;
 }
 

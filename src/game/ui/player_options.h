@@ -43,6 +43,7 @@ struct Options {
     bool floatingJoystick = kDefaultFloatingJoystick == 1;
     bool leftHanded = kDefaultLeftHanded == 1;
     float buttonScale = kDefaultButtonScale;
+    bool aimAssist = kDefaultAimAssist == 1;
 };
 
 Options read(const SettingsStore* store);

@@ -46,13 +46,15 @@ void settingsScreen::describe(TypeBuilder<settingsScreen>& t) {
         .field("reduceFlashesText", &settingsScreen::reduceFlashesText)
         .field("joystickText", &settingsScreen::joystickText)
         .field("leftHandedText", &settingsScreen::leftHandedText)
+        .field("aimAssistText", &settingsScreen::aimAssistText)
         .operation("StepMusicVolume", &settingsScreen::StepMusicVolume)
         .operation("StepEffectsVolume", &settingsScreen::StepEffectsVolume)
         .operation("StepButtonScale", &settingsScreen::StepButtonScale)
         .operation("ToggleScreenShake", &settingsScreen::ToggleScreenShake)
         .operation("ToggleReduceFlashes", &settingsScreen::ToggleReduceFlashes)
         .operation("ToggleFloatingJoystick", &settingsScreen::ToggleFloatingJoystick)
-        .operation("ToggleLeftHanded", &settingsScreen::ToggleLeftHanded);
+        .operation("ToggleLeftHanded", &settingsScreen::ToggleLeftHanded)
+        .operation("ToggleAimAssist", &settingsScreen::ToggleAimAssist);
 }
 
 SettingsStore* settingsScreen::store() const {
@@ -113,6 +115,10 @@ void settingsScreen::ToggleLeftHanded() {
     toggle(po::kLeftHandedKey, po::read(store()).leftHanded);
 }
 
+void settingsScreen::ToggleAimAssist() {
+    toggle(po::kAimAssistKey, po::read(store()).aimAssist);
+}
+
 void settingsScreen::Start() {
     show();
 }
@@ -131,6 +137,7 @@ void settingsScreen::show() {
     showSwitch(reduceFlashesText.get(), options.reduceFlashes, "On", "Off");
     showSwitch(joystickText.get(), options.floatingJoystick, "Floating", "Fixed");
     showSwitch(leftHandedText.get(), options.leftHanded, "On", "Off");
+    showSwitch(aimAssistText.get(), options.aimAssist, "On", "Off");
 }
 
 }  // namespace pb

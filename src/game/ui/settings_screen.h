@@ -26,6 +26,7 @@ public:
     Ref<Text> reduceFlashesText;
     Ref<Text> joystickText;
     Ref<Text> leftHandedText;
+    Ref<Text> aimAssistText;
 
     void StepMusicVolume(float step);
     void StepEffectsVolume(float step);
@@ -34,6 +35,7 @@ public:
     void ToggleReduceFlashes();
     void ToggleFloatingJoystick();
     void ToggleLeftHanded();
+    void ToggleAimAssist();
 
     void Start() override;
     void Update() override;
