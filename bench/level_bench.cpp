@@ -2,6 +2,8 @@
 // component, the physics, the UI and the pilot's own look at the scene.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
+
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
 #include "engine/frontend.h"
@@ -47,7 +49,10 @@ void measureLevelOne(benchmark::State& state, int standStillSeconds, bool pilote
     }
     for (int i = 0; i < standStillSeconds * 60; ++i) run.frontend.frame(kFrame);
     if (piloted) run.frontend.driver = &run.pilot;
+    const uint64_t allocationsBefore = bench::allocationsSoFar();
     for (auto _ : state) run.frontend.frame(kFrame);
+    state.counters["allocs/frame"] =
+        double(bench::allocationsSoFar() - allocationsBefore) / double(state.iterations());
     const World& world = run.host.world();
     state.counters["enemies"] = double(livingEnemies(world));
     state.counters["packs"] = double(world.CountWithTag("powerPacks"));

@@ -1,5 +1,7 @@
 #include "engine/frontend.h"
 
+#include <chrono>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/game_host.h"
@@ -10,9 +12,16 @@
 
 namespace pb {
 
+namespace {
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 Frontend::Frontend(GameHost& h, Renderer* r)
     : host(h),
       ui(h.world(), input),
+      wallClock(steadySeconds),
       ownRenderer_(r ? nullptr : std::make_unique<HeadlessRenderer>()),
       renderer_(r ? r : ownRenderer_.get()),
       pass_(h.world()) {}
@@ -50,8 +59,11 @@ void Frontend::frame(float realDeltaTime) {
     for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
         camera->followTarget(world.time().deltaTime);
     notice.update(world.time().unscaledDeltaTime);
+    const double wallNow = wallClock();
+    const double wallSeconds = lastWallTime_ ? wallNow - *lastWallTime_ : 0;
+    lastWallTime_ = wallNow;
     if (SettingsStore* settings = host.settings()) {
-        settings->tick(world.time().unscaledDeltaTime);
+        settings->tick(wallSeconds);
         if (std::optional<std::string> text = settings->takeNotice()) {
             spdlog::warn("notice shown: {}", *text);
             notice.show(std::move(*text));

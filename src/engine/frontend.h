@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -64,11 +65,15 @@ struct Frontend {
     std::vector<FrameObserver*> observers;
     // What the saved settings have to tell the player, drawn over the UI.
     NoticeBanner notice;
+    // Seconds of wall time from a fixed moment. The delayed settings write runs on it rather than on
+    // the game's clock, which a headless run drives many times faster than real time.
+    std::function<double()> wallClock;
 
 private:
     std::unique_ptr<HeadlessRenderer> ownRenderer_;
     Renderer* renderer_;
     RenderPass pass_;
+    std::optional<double> lastWallTime_;
 };
 
 }  // namespace pb

@@ -54,12 +54,19 @@ TEST_F(HostSettingsTest, ASceneChangeWritesWhatTheOldSceneSet) {
     EXPECT_EQ(savedInt("levelsUnlocked"), 3);
 }
 
-TEST_F(HostSettingsTest, AChangeIsWrittenAShortWhileLaterAndAtQuit) {
+TEST_F(HostSettingsTest, AChangeIsWrittenTwoWallSecondsLaterAndAtQuit) {
     start();
+    double wall = 100;
+    frontend->wallClock = [&] { return wall; };
     host->settings()->SetInt("coins", 5);
+    // Ten seconds of game in an instant, as a headless run plays them, is not a reason to write.
+    for (int i = 0; i < 600; ++i) frame();
+    EXPECT_EQ(savedInt("coins"), -1);
+    wall += 1.9;
     frame();
     EXPECT_EQ(savedInt("coins"), -1);
-    for (int i = 0; i < 150; ++i) frame();  // 2.5 s
+    wall += 0.2;
+    frame();
     EXPECT_EQ(savedInt("coins"), 5);
     host->settings()->SetInt("coins", 6);
     quit();
