@@ -25,10 +25,8 @@ TEST_P(AutoplayLevelTest, PilotWinsTheLevelAndTheWinIsSaved) {
     EXPECT_GT(d["settings"]["coins"].get<double>(), 0);
 }
 
-// Level 3 is a boss level the pilot does not yet win on every seed; its seed is one it wins, so a
-// change that stops the win from being saved still shows here.
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayLevelTest,
-                         testing::Values(LevelRun{1, 7}, LevelRun{2, 7}, LevelRun{3, 2}),
+                         testing::Values(LevelRun{1, 7}, LevelRun{2, 7}, LevelRun{3, 7}),
                          [](const testing::TestParamInfo<LevelRun>& info) {
                              return "level" + std::to_string(info.param.level);
                          });

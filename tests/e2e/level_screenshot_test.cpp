@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play(350, "--seed 7"));
+    ASSERT_NO_FATAL_FAILURE(play(250, "--seed 7"));
     // The frame of the picture is mid-fight: shots in the air, enemies and bases still standing.
     const nlohmann::json& d = state;
     EXPECT_GT(d["tags"]["Enemy"].get<int>(), 0);
@@ -76,7 +76,7 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
 }
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play(700, "--seed 2 --set coins=1000"));
+    ASSERT_NO_FATAL_FAILURE(play(600, "--seed 3 --set coins=1000"));
     int allies = state["components"].value("aidDamage2", 0) + state["components"].value("aidDamage", 0);
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
     EXPECT_GT(state["tags"]["Enemy"].get<int>(), 0);

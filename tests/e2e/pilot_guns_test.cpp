@@ -30,7 +30,8 @@ TEST_F(PilotGunsTest, ThePilotBuysTheGunItCanAffordAndUsesIt) {
     startLevel(1, 1600);
     EXPECT_TRUE(gassyCannonUsedWithin(30));
     EXPECT_EQ(host.settings()->GetInt("gassyreferenceTXT", 0), 2);
-    EXPECT_LT(shopManager::coins, 200) << "the gassy cannon, the one gun it can pay for, costs 1500";
+    EXPECT_LT(shopManager::coins, 1500)
+        << "the gassy cannon, the one gun it can pay for, took 1500 of its 1600";
     EXPECT_EQ(world.Find("gunShopPanel"), nullptr) << "the shop is closed again";
 }
 

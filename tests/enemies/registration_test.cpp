@@ -50,6 +50,7 @@ const Registered kEnemyTypes[] = {
     {"robotbullet", kShotFields, kExpire},
     {"club", kDamageField, {}},
     {"hammer", kDamageField, {}},
+    {"strikeSwing", {"strike"}, {"Raise", "Lower"}},
     {"spinyHit", kDamageField, {}},
     {"CclownDdefaultdamage", kDamageField, {}},
     {"clownShooting2", {"bar", "damage"}, {}},

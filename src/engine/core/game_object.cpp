@@ -54,34 +54,25 @@ Component& GameObject::attach(std::unique_ptr<Component> component, TypeId type)
     return c;
 }
 
-void GameObject::notifyTransformSet(unsigned changes) {
-    if (transformListener_) transformListener_->transformSetByCode(changes);
-    notifyChildren(changes);
-}
-
-void GameObject::notifyChildren(unsigned changes) {
-    // A parent's new scale moves its children and scales them too.
-    const unsigned childChanges = (changes & kScaleChanged) ? kPoseChanged | kScaleChanged : changes;
+void GameObject::notifyTransformSet() {
+    if (transformListener_) transformListener_->transformSetByCode();
     for (GameObject* child : children_)
-        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet(childChanges);
+        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
 }
 
 void GameObject::setLocalPosition(Vec2 p) {
-    if (p == localPosition_) return;
     localPosition_ = p;
-    notifyTransformSet(kPoseChanged);
+    notifyTransformSet();
 }
 
 void GameObject::setLocalRotation(float degrees) {
-    if (degrees == localRotation_) return;
     localRotation_ = degrees;
-    notifyTransformSet(kPoseChanged);
+    notifyTransformSet();
 }
 
 void GameObject::setLocalScale(Vec2 s) {
-    if (s == localScale_) return;
     localScale_ = s;
-    notifyTransformSet(kScaleChanged);
+    notifyTransformSet();
 }
 
 Vec2 GameObject::lossyScale() const {
@@ -143,7 +134,8 @@ void GameObject::setRotation(float worldDegrees) {
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
     localPosition_ = toLocal(parent_, worldPosition);
     localRotation_ = localRotationFor(parent_, worldDegrees);
-    notifyChildren(kPoseChanged);
+    for (GameObject* child : children_)
+        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -159,7 +151,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         localPosition_ = toLocal(parent_, worldPos);
         localRotation_ = localRotationFor(parent_, worldRot);
     }
-    notifyTransformSet(kPoseChanged | kScaleChanged);
+    notifyTransformSet();
     refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -14,14 +14,10 @@ namespace pb {
 
 class World;
 
-// What a transform write changed: where the object is and which way it turns, its scale, or both.
-enum TransformChange : unsigned { kPoseChanged = 1, kScaleChanged = 2 };
-
-// Told when code (not the physics step) really moves, turns or scales an object, so a body can
-// follow; a write of the values already held tells nobody.
+// Told when code (not the physics step) moves or turns an object, so a body can follow.
 class TransformListener {
 public:
-    virtual void transformSetByCode(unsigned changes) = 0;
+    virtual void transformSetByCode() = 0;
 
 protected:
     ~TransformListener() = default;
@@ -111,8 +107,7 @@ public:
 private:
     friend class World;
     explicit GameObject(World& world, std::string name);
-    void notifyTransformSet(unsigned changes);
-    void notifyChildren(unsigned changes);
+    void notifyTransformSet();
     void refreshActiveInHierarchy(bool parentActive);
     Component& attach(std::unique_ptr<Component> component, TypeId type);
 

@@ -71,7 +71,7 @@ void Collider2D::onRemoved() {
     detach();
 }
 
-void Collider2D::transformSetByCode(unsigned) {
+void Collider2D::transformSetByCode() {
     queueRefreshOn(gameObject());
 }
 

@@ -11,6 +11,7 @@
 #include "game/enemies/hostile_strikes.h"
 #include "game/enemies/inert_components.h"
 #include "game/enemies/physics_chasers.h"
+#include "game/enemies/strike_swing.h"
 #include "game/ui/particle_ctrl.h"
 
 namespace pb {
@@ -48,6 +49,7 @@ void registerEnemyTypes(TypeRegistry& registry) {
     registry.add<robotbullet>("robotbullet");
     registry.add<club>("club");
     registry.add<hammer>("hammer");
+    registry.add<strikeSwing>("strikeSwing");
     registry.add<spinyHit>("spinyHit");
     registry.add<CclownDdefaultdamage>("CclownDdefaultdamage");
     registry.add<clownShooting2>("clownShooting2");

@@ -43,6 +43,7 @@ constexpr float kFleeDistance = 2.0f;  // nearer than this it runs before it fig
 constexpr float kCloseThreat = 4.5f;   // nearer than this, an enemy comes before the bases
 constexpr float kWallMargin = 1.2f;    // how close it lets walls and bases come
 constexpr float kHealBelow = 0.6f;     // health fraction under which it goes for a pickup
+constexpr float kCrowdReach = 5.0f;    // enemies this near count towards a crowd
 constexpr int kFramesPerShot = 6;
 constexpr int kFramesPerSpecial = 40;
 constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reserve
@@ -122,6 +123,30 @@ float clearance(const std::vector<Obstacle>& obstacles, Vec2 p) {
     float best = std::numeric_limits<float>::infinity();
     for (const Obstacle& box : obstacles) best = std::min(best, distance(p, closestPoint(box, p)));
     return best;
+}
+
+Obstacle grown(const Obstacle& box, float by) {
+    return {box.low - Vec2{by, by}, box.high + Vec2{by, by}};
+}
+
+// Where along the way from `from` to `to` (0 to 1) it first enters the box; above 1 when it does not.
+float entryAlong(const Obstacle& box, Vec2 from, Vec2 to) {
+    float enter = 0, leave = 1;
+    const Vec2 way = to - from;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = axis == 0 ? from.x : from.y, step = axis == 0 ? way.x : way.y;
+        const float low = axis == 0 ? box.low.x : box.low.y, high = axis == 0 ? box.high.x : box.high.y;
+        if (std::abs(step) < 1e-6f) {
+            if (start < low || start > high) return 2;
+            continue;
+        }
+        float a = (low - start) / step, b = (high - start) / step;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return 2;
+    }
+    return enter;
 }
 
 struct Nearest {
@@ -207,6 +232,62 @@ Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
         }
     }
     return push;
+}
+
+// A wall or base across the straight way to `point`: it heads for the corner of it that makes the
+// shorter way round, seen from where it stands, instead of pressing into it.
+Vec2 Pilot::steerAround(Vec2 me, Vec2 point) const {
+    constexpr float kBody = 0.55f;  // its own half width, and a little air
+    const Obstacle* first = nullptr;
+    float firstAlong = 1;
+    for (const Obstacle& box : obstacles_) {
+        const Obstacle wide = grown(box, kBody);
+        if (me.x > wide.low.x && me.x < wide.high.x && me.y > wide.low.y && me.y < wide.high.y) continue;
+        if (float along = entryAlong(wide, me, point); along < firstAlong) {
+            firstAlong = along;
+            first = &box;
+        }
+    }
+    if (!first) return point;
+    const Obstacle wide = grown(*first, kBody), round = grown(*first, kBody + 0.35f);
+    Vec2 best = point;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (Vec2 corner :
+         {round.low, round.high, Vec2{round.low.x, round.high.y}, Vec2{round.high.x, round.low.y}}) {
+        if (entryAlong(wide, me, corner) <= 1) continue;  // hidden behind the obstacle itself
+        if (float way = distance(me, corner) + distance(corner, point); way < shortest) {
+            shortest = way;
+            best = corner;
+        }
+    }
+    return best;
+}
+
+// Where to run when enemies are on top of it: the way, of sixteen, that leaves the least danger
+// around it a step later and does not run into a wall or a corner.
+Vec2 Pilot::escape(Vec2 me) const {
+    constexpr float kStep = 1.6f;
+    Vec2 best{};
+    float safest = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 16; ++i) {
+        const float angle = float(i) * 3.14159265f / 8;
+        const Vec2 way{std::cos(angle), std::sin(angle)};
+        const Vec2 ahead = me + way * kStep;
+        float danger = 0;
+        for (const GameObject* o : threats_) {
+            const float d = std::max(distance(ahead, o->position()), 0.4f);
+            if (d < 7) danger += 1 / (d * d);
+        }
+        const float room = clearance(obstacles_, ahead);
+        if (room < kWallMargin) danger += (kWallMargin - room) * 2;
+        for (const Obstacle& box : obstacles_)
+            if (entryAlong(box, me, ahead) <= 1) danger += 10;
+        if (danger < safest) {
+            safest = danger;
+            best = way;
+        }
+    }
+    return best;
 }
 
 // Walls and packs block the straight way now and then; when it has wanted to move but has not
@@ -322,15 +403,16 @@ const Button* shopToggle(const World& world, const Shop& shop) {
 }  // namespace
 
 // With coins for a gun it opens the gun shop and buys the dearest it can pay for: a gun is for good.
-// Otherwise, with coins for an ally and enemies to fight, it does the same in the ally shop. Each
-// step takes a frame, as a player's taps would: open, buy, close.
-void Pilot::shop(const World& world, InputState& input) {
+// Otherwise, when the fight presses it (hurt, crowded or facing a boss), it does the same in the
+// ally shop; an ally lasts one fight, so the coins are kept for guns until then. Each step takes a
+// frame, as a player's taps would: open, buy, close.
+void Pilot::shop(const World& world, InputState& input, bool pressed) {
     switch (shopping_) {
         case Shopping::Idle: {
             if (frame_ < nextPurchase_) return;
             for (size_t i = 0; i < kShops.size(); ++i) {
                 const Button* toggle = shopToggle(world, kShops[i]);
-                bool wanted = kShops[i].best(world).button && (i == 0 || !threats_.empty());
+                bool wanted = kShops[i].best(world).button && (i == 0 || pressed);
                 if (!toggle || !wanted) continue;
                 input.pressKey(toggle->key);
                 shop_ = i;
@@ -387,15 +469,15 @@ void Pilot::drive(const World& world, InputState& input) {
     if (closest.distance < kFleeDistance) {
         // Too close to fight: melee strikes land each time it comes back into reach, so it gets
         // clear first; it outruns everything that walks.
-        Vec2 away = me - closest.at;
-        wanted = away.length() > 1e-4f ? away.normalized() : Vec2{1, 0};
+        wanted = escape(me);
     } else {
-        Vec2 toPoint = aim.point - me;
+        const Vec2 waypoint = steerAround(me, aim.point);
+        Vec2 toPoint = waypoint - me;
         // Inside its shooting distance it does not back off along the row, which would turn it
         // away from what it shoots at; it only lines up, and lets close enemies push it aside.
         // Right on top of a target there is no line to shoot along, so there it steps aside.
         float across = std::abs(aim.target.x - me.x);
-        if (aim.shoot && across < kStandOff && across > kPointBlank) toPoint.x = 0;
+        if (aim.shoot && across < kStandOff && across > kPointBlank && waypoint == aim.point) toPoint.x = 0;
         float gap = toPoint.length();
         wanted = gap > 1 ? toPoint / gap : toPoint;
         if (gap < 0.25f) wanted = {};
@@ -413,7 +495,11 @@ void Pilot::drive(const World& world, InputState& input) {
     input.setGamepadAxis(PadAxis::LeftY, wanted.y);
 
     switchWeapons(world, me, input);
-    shop(world, input);
+    int near = 0;
+    for (const GameObject* o : threats_) near += distance(o->position(), me) < kCrowdReach;
+    const bool boss = !world.FindGameObjectsWithTag(kBigImpTag).empty() ||
+                      !world.FindGameObjectsWithTag(kBossImpTag).empty();
+    shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange;
     if (!lined) return;

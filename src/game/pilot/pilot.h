@@ -36,9 +36,11 @@ private:
 
     Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
     Vec2 avoidThreats(const World& world, Vec2 me) const;
+    Vec2 steerAround(Vec2 me, Vec2 point) const;
+    Vec2 escape(Vec2 me) const;
     Vec2 unstick(Vec2 me, Vec2 wanted);
     void switchWeapons(const World& world, Vec2 me, InputState& input);
-    void shop(const World& world, InputState& input);
+    void shop(const World& world, InputState& input, bool pressed);
 
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
