@@ -18,3 +18,11 @@ if [[ ! -e $WEB/game/CMakeCache.txt ]]; then
         -DPB_WEB_SOUNDS="$(realpath "$NATIVE")/sounds" -DPB_WEB_OUTPUT="$WEB/www"
 fi
 cmake --build "$WEB/game" -j "${JOBS:-4}"
+
+# The browser tests' puppeteer-core, again only when its lock file changes. It drives Debian's
+# Chromium and downloads no browser of its own.
+mkdir -p "$WEB/npm"
+if ! cmp -s tests/web/package-lock.json "$WEB/npm/package-lock.json" || [[ ! -d $WEB/npm/node_modules ]]; then
+    cp tests/web/package.json tests/web/package-lock.json "$WEB/npm/"
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$WEB/npm" --no-audit --no-fund
+fi

@@ -27,7 +27,9 @@ fetch() {
             apt-get "${A[@]}" source --download-only "$p=$v" >/dev/null 2>&1 && break
         done
     done
-    for d in *.dsc; do dpkg-source -x "$d" >/dev/null; done
+    # apt checked the files against the signed index already; the keys to check the uploads again
+    # are not installed.
+    for d in *.dsc; do dpkg-source --no-check -x "$d" >/dev/null; done
     touch "$STAMPS/sources"
 }
 fetch
