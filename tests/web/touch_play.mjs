@@ -1,5 +1,5 @@
 // A phone's session in the browser: taps through the main menu and the story into level 1, holds
-// the stick with one finger while another taps SHOOT, and reads the state back. Then the saves:
+// the stick with one finger while another taps SHOOT, goes back, and reads the state back. Then the saves:
 // each is in IndexedDB once made (the page still open), and a reload starts with them.
 // Usage: node touch_play.mjs WWW
 import path from 'node:path';
@@ -54,6 +54,8 @@ try {
     await pause(250);
   }
   const held = await page.evaluate(() => document.fullscreenElement !== null);
+  // The back gesture, as the browser reports it, pauses the level.
+  await page.evaluate(() => history.back());
   const code = await waitForExit(page);
   await stick.end();
   if (code !== 0) fail(`the run ended with exit code ${code}`);
@@ -62,6 +64,8 @@ try {
               `full screen after the first tap: ${held}`);
   if (state.buildIndex !== 1) fail(`the taps ended on scene ${state.scene}, not level 1`);
   if (!(state.player.position[0] > 0.5)) fail('holding the stick to the right did not move the player right');
+  if (!state.openPanels.includes('pausePanel')) fail(`the back gesture left the level running: ${state.openPanels}`);
+  if (!held) fail('the first tap did not take the page full screen');
   if (!(state.created.bullet > 0)) fail(`tapping SHOOT with a second finger fired nothing: ${JSON.stringify(state.created)}`);
 
   // A fresh installation shows the story first; reading it is saved, and so is a level unlocked
