@@ -14,7 +14,12 @@ A=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$W/apt" -o Dir::S
    -o Dir::Cache="$W/apt/cache")
 fetch() {
     [[ -e $STAMPS/sources ]] && return
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$W/apt/deb-src.sources"
+    # The system's own Debian mirrors, as sources: a deb822 file or a one-line list.
+    if [[ -e /etc/apt/sources.list.d/debian.sources ]]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$W/apt/deb-src.sources"
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$W/apt/deb-src.list"
+    fi
     apt-get "${A[@]}" update -qq
     cd "$S"
     # A mirror may list a security upload whose files it does not have yet: then the newest
