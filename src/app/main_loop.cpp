@@ -18,20 +18,25 @@ void browserFrame(void* arg) {
     emscripten_cancel_main_loop();
     const int exitCode = run->finish();
     delete run;
-    EM_ASM(
-        {
-            if (Module.pbExited) Module.pbExited($0);
-        },
-        exitCode);
+    exitWith(exitCode);
 }
 
 }  // namespace
 
 int runMainLoop(std::unique_ptr<GameRun> run) {
-    // Frames come at the display's rate; the call does not return into main, which keeps its
-    // runtime alive for them.
+    // Frames come at the display's rate; the call does not return into main (nor to its exit code),
+    // and the runtime stays alive for them.
     emscripten_set_main_loop_arg(browserFrame, run.release(), 0, true);
     return 0;
+}
+
+int exitWith(int exitCode) {
+    EM_ASM(
+        {
+            if (Module.pbExited) Module.pbExited($0);
+        },
+        exitCode);
+    return exitCode;
 }
 
 #else
@@ -40,6 +45,10 @@ int runMainLoop(std::unique_ptr<GameRun> run) {
     while (run->frame()) {
     }
     return run->finish();
+}
+
+int exitWith(int exitCode) {
+    return exitCode;
 }
 
 #endif

@@ -10,4 +10,7 @@ class GameRun;
 // run goes on in its animation frames after this returns, and the page hears the exit code.
 int runMainLoop(std::unique_ptr<GameRun> run);
 
+// The process's exit code, told to the page in a browser, whose program keeps running after main.
+int exitWith(int exitCode);
+
 }  // namespace pb
