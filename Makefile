@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build deps asan-build bench fuzz format format-check clean
+.PHONY: play test build deps asan-build web serve-web bench fuzz format format-check clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -28,9 +28,20 @@ $(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The browser build in $(WEB)/www: the libraries from Debian's sources once (cached in $(WEB)/deps),
+# then the game; the native build makes the sound clips it packs.
+WEB       ?= build-web
+WEB_PORT  ?= 8000
+web: deps $(BUILD)/CMakeCache.txt
+	JOBS=$(JOBS) ./scripts/web-build.sh $(BUILD) $(WEB)
+
+serve-web: web
+	@echo "serving $(WEB)/www on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)/www
+
 # The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
 # running ctest there by hand checks exactly what this does.
-test: format-check build asan-build
+test: format-check build asan-build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -52,4 +63,4 @@ format: deps
 	./scripts/format.sh fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) build-bench build-fuzz

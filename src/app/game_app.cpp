@@ -1,146 +1,15 @@
 #include "app/game_app.h"
 
-#include <cctype>
-#include <cstdio>
-#include <type_traits>
-
-#include "app/content_folders.h"
-#include "app/recorded_play.h"
-#include "app/state_dump.h"
-#include "app/window_loop.h"
-#include "engine/audio/headless_audio.h"
-#include "engine/core/log.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
-#include "engine/platform/data_folder.h"
-#include "engine/platform/stop_point.h"
-#include "game/economy/game_services.h"
-#include "game/game_types.h"
-#include "game/pilot/pilot.h"
-#include "game/ui/turn_phone_hint.h"
+#include "app/game_run.h"
+#include "app/main_loop.h"
 
 namespace pb {
 
-namespace {
-
-void printErrors(const ContentErrors& errors) {
-    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
-}
-
-// False, with a message, when the store refuses one of them: the run would not be the one asked for.
-bool applySettings(GameHost& host, const std::vector<SettingOverride>& overrides) {
-    SettingsStore* store = host.settings();
-    for (const auto& o : overrides) {
-        const bool accepted = std::visit(
-            [&](auto value) {
-                if constexpr (std::is_same_v<decltype(value), int>)
-                    return store->SetInt(o.key, value);
-                else
-                    return store->SetFloat(o.key, value);
-            },
-            o.value);
-        if (!accepted) {
-            std::fprintf(stderr, "--set %s: the saved settings refuse this key (see the log)\n",
-                         settingsKeyText(o.key).c_str());
-            return false;
-        }
-    }
-    if (!overrides.empty()) store->save();
-    return true;
-}
-
-// The build index the player asked for, or -1 with a message.
-int resolveScene(const BuildList& build, const std::optional<std::string>& asked) {
-    if (!asked) return build.size() > 0 ? 0 : -1;
-    const std::string& s = *asked;
-    bool digits =
-        !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-    int index = digits && s.size() < 6 ? std::stoi(s) : build.indexOf(s);
-    if (index < 0 || index >= build.size()) {
-        std::string names;
-        for (const auto& n : build.scenes()) names += (names.empty() ? "" : ", ") + n;
-        std::fprintf(stderr, "unknown scene '%s'; the scenes are: %s (or their build index 0-%d)\n",
-                     s.c_str(), names.c_str(), build.size() - 1);
-        return -1;
-    }
-    return index;
-}
-
-}  // namespace
-
-bool runBoundReached(const Options& options, const World& world) {
-    const Time& t = world.time();
-    if (options.frames && t.frameCount >= *options.frames) return true;
-    // A paused game (time scale 0) would never reach its game-time bound; real time ends it too.
-    if (options.seconds && (t.time >= *options.seconds || t.unscaledTime >= 2 * *options.seconds + 10))
-        return true;
-    return false;
-}
-
-int runGame(const Options& given) {
-    std::optional<InputScript> script;
-    if (!given.replay.empty() && !(script = readReplay(given.replay))) return 2;
-    const Options options = script ? replayOptions(given, *script) : given;
-    std::filesystem::path data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
-    registerGameTypes();
-
-    GameHost::Options hostOptions{contentFolder(options), options.seed, data};
-    std::filesystem::path sounds = soundFolder(options);
-
-    std::unique_ptr<Audio> audio;
-    std::unique_ptr<WindowLoop> window;
-    if (options.headless) {
-        audio = std::make_unique<HeadlessAudio>(sounds);
-    } else {
-        window = WindowLoop::open(sounds, options.window.value_or(WindowSize{}), audio);
-        if (!window) return 1;
-    }
-    auto* headlessAudio = dynamic_cast<HeadlessAudio*>(audio.get());
-    GameHost host(hostOptions, std::move(audio));
-    if (headlessAudio) headlessAudio->setClock(&host.world().time());
-    if (!host.ok()) {
-        printErrors(host.errors());
-        return 1;
-    }
-    if (!applySettings(host, options.settings)) return 2;
-    host.application().setOpensLinks(window != nullptr);
-    GameServices services = installGameServices(host, {options.ads, options.store});
-    setStopPoint(options.stopAt);
-
-    int index = resolveScene(host.scenes().buildList(), options.scene);
-    if (index < 0) return options.scene ? 2 : 1;
-    ContentErrors errors = host.scenes().loadFirst(index);
-    if (!errors.empty()) {
-        printErrors(errors);
-        return 1;
-    }
-
-    Frontend frontend(host, window ? &window->renderer() : nullptr);
-    frontend.drawMargins = drawTurnPhoneHint;
-    Pilot pilot(options.seed);
-    if (options.autoplay) frontend.driver = &pilot;
-    RecordedPlay recorded;
-    if (options.headless && options.window) {
-        const Vec2 screen{float(options.window->width), float(options.window->height)};
-        frontend.input.setDisplay(screen, screen);
-    }
-    if (!recorded.start(options, std::move(script), host, frontend, hostOptions.content)) return 2;
-    bool shot = true;
-    if (window) {
-        shot = window->run(frontend, options, hostOptions.content);
-    } else {
-        // Headless frames have a fixed length, so a run is the same every time from its seed.
-        while (!runBoundReached(options, host.world()) && !host.application().quitRequested())
-            frontend.frame(kFixedFrame);
-    }
-    int played = recorded.finish(host.world());
-    bool dumped = options.dumpState.empty() || writeStateDump(host, options.dumpState, recorded.hashes());
-    host.shutdown();
-    if (played != 0) return played;
-    return dumped && shot ? 0 : 1;
+int runGame(const Options& options) {
+    int exitCode = 0;
+    std::unique_ptr<GameRun> run = GameRun::start(options, exitCode);
+    if (!run) return exitCode;
+    return runMainLoop(std::move(run));
 }
 
 }  // namespace pb

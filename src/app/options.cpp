@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/platform/settings_format.h"
 
@@ -15,9 +18,25 @@ bool parseInt(std::string_view text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
 }
+// A finite decimal number, written as from_chars reads one: no space, no '+', no hexadecimal. The
+// browser build's library has no from_chars for floating point; strtod reads the same in the "C"
+// locale the game never leaves.
+bool parseFinite(std::string_view text, double& out) {
+    if (text.empty() ||
+        !(text.front() == '-' || text.front() == '.' || std::isdigit((unsigned char)text.front())) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(copy.c_str(), &end);
+    return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(out);
+}
 bool parseFloat(std::string_view text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+    double value = 0;
+    if (!parseFinite(text, value)) return false;
+    out = float(value);
+    return std::isfinite(out);
 }
 // Digits with an optional sign: an int, whatever its size, never a float.
 bool looksWhole(std::string_view text) {
@@ -30,9 +49,7 @@ bool looksWhole(std::string_view text) {
 const CLI::Validator kFinite(
     [](std::string& text) -> std::string {
         double value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-            return "Value " + text + " is not a finite number";
+        if (!parseFinite(text, value)) return "Value " + text + " is not a finite number";
         return {};
     },
     "FINITE");

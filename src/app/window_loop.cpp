@@ -85,36 +85,43 @@ bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
     return true;
 }
 
-bool WindowLoop::run(Frontend& frontend, const Options& options, const std::filesystem::path& content) {
-    GameHost& host = frontend.host;
-    World& world = host.world();
-    SpriteLibraryImpl sprites(*renderer_);
-    for (const auto& e : sprites.load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
-    world.provide<SpriteLibrary>(&sprites);
+void WindowLoop::begin(Frontend& frontend, const Options& options, const std::filesystem::path& content) {
+    world_ = &frontend.host.world();
+    sprites_ = std::make_unique<SpriteLibraryImpl>(*renderer_);
+    for (const auto& e : sprites_->load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
+    world_->provide<SpriteLibrary>(sprites_.get());
     renderer_->setKeepLastFrame(!options.screenshot.empty());
     if (!options.font.empty()) renderer_->setFontPath(options.font);
     updateDisplay(frontend);
+    last_ = SDL_GetPerformanceCounter();
+}
 
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    bool running = true;
-    while (running && !runBoundReached(options, world) && !host.application().quitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) running = handle(event, frontend) && running;
-        uint64_t now = SDL_GetPerformanceCounter();
-        float elapsed = float(double(now - last) / frequency);
-        last = now;
-        // A backgrounded game stands still: no frames, no game time, no sound. A bounded run (a
-        // script, a test) has no player to bring it back, so it keeps going.
-        if (background_ && !options.frames && !options.seconds) {
-            SDL_Delay(50);
-            continue;
-        }
-        frontend.drawing = world.time().frameCount + 1 >= options.drawFrom;
-        frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
+bool WindowLoop::frame(Frontend& frontend, const Options& options) {
+    GameHost& host = frontend.host;
+    World& world = host.world();
+    if (!running_ || runBoundReached(options, world) || host.application().quitRequested()) return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) running_ = handle(event, frontend) && running_;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float elapsed = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
+    last_ = now;
+    // A backgrounded game stands still: no frames, no game time, no sound. A bounded run (a
+    // script, a test) has no player to bring it back, so it keeps going.
+    // A browser's next animation frame waits for the page to be shown again; a native loop rests.
+    if (background_ && !options.frames && !options.seconds) {
+#ifndef __EMSCRIPTEN__
+        SDL_Delay(50);
+#endif
+        return true;
     }
-    bool shot = options.screenshot.empty() || renderer_->screenshot(options.screenshot);
-    world.provide<SpriteLibrary>(nullptr);
+    frontend.drawing = world.time().frameCount + 1 >= options.drawFrom;
+    frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
+    return true;
+}
+
+bool WindowLoop::end(const Options& options) {
+    const bool shot = options.screenshot.empty() || renderer_->screenshot(options.screenshot);
+    if (world_) world_->provide<SpriteLibrary>(nullptr);
     return shot;
 }
 

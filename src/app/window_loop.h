@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -13,7 +14,9 @@ namespace pb {
 class Audio;
 class Renderer;
 class SdlRenderer;
+class SpriteLibraryImpl;
 struct Frontend;
+class World;
 
 // The game in a window: SDL events into the frontend's input, its frame on real time (drawn on the
 // window's renderer, which presents it), pausing when the window loses focus or the app goes to the
@@ -29,9 +32,13 @@ public:
     // What the frames are drawn with, for the frontend that runs them.
     Renderer& renderer();
 
-    // Runs until the player quits or the options' bound is reached; false when a requested
-    // screenshot could not be written.
-    bool run(Frontend& frontend, const Options& options, const std::filesystem::path& content);
+    // Loads the sprites and sizes the input to the window before the first frame.
+    void begin(Frontend& frontend, const Options& options, const std::filesystem::path& content);
+    // One pass: the events, then a frame on the time since the last (none in the background);
+    // false, with no frame, once the player quits or the options' bound is reached.
+    bool frame(Frontend& frontend, const Options& options);
+    // After the last frame; false when a requested screenshot could not be written.
+    bool end(const Options& options);
 
 private:
     WindowLoop() = default;
@@ -42,6 +49,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SpriteLibraryImpl> sprites_;
+    World* world_ = nullptr;
+    uint64_t last_ = 0;
+    bool running_ = true;
     bool background_ = false;
     bool pausedBeforeBackground_ = false;  // the mute switch's pause, given back on return
 };

@@ -8,6 +8,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/browser_storage.h"
+
 namespace pb {
 
 namespace fs = std::filesystem;
@@ -56,7 +58,9 @@ bool syncFolder(const fs::path& folder, std::string_view owner) {
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
     const int error = errno;
     ::close(fd);
-    return synced || fail(owner, folder, "sync the folder", error);
+    if (!synced) return fail(owner, folder, "sync the folder", error);
+    keepInBrowserStorage();
+    return true;
 }
 
 bool replaceFileDurably(const fs::path& path, std::string_view text, std::string_view owner) {

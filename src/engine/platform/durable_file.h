@@ -10,7 +10,8 @@ namespace pb {
 
 // The file holds `text` on the disk, not only in the page cache, when this returns true.
 bool writeFileSynced(const std::filesystem::path& path, std::string_view text, std::string_view owner);
-// The folder's entries (a rename into it) are on the disk when this returns true.
+// The folder's entries (a rename into it) are on the disk (in a browser, on their way to its
+// storage) when this returns true.
 bool syncFolder(const std::filesystem::path& folder, std::string_view owner);
 // Replaces `path` by a file holding `text` through a synced temporary renamed over it, so the file
 // holds the old or the new text at any instant.

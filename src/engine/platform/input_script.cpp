@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string_view>
 #include <tuple>
+
+#include <spdlog/fmt/fmt.h>
 
 #include "engine/data/json_reader.h"
 
@@ -51,11 +52,8 @@ bool isPointerVerb(ScriptVerb v) {
 
 // The shortest decimal that reads back as the same float, so a recorded stick stays legible.
 double legibleFloat(float value) {
-    std::array<char, 32> text{};
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size() - 1, value);
-    if (ec != std::errc{}) return value;
-    *end = '\0';
-    double shortest = std::strtod(text.data(), nullptr);
+    const std::string text = fmt::format("{}", value);
+    double shortest = std::strtod(text.c_str(), nullptr);
     return float(shortest) == value ? shortest : double(value);
 }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -225,9 +224,9 @@ std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::st
 bool sameValue(const SettingsValue& a, const SettingsValue& b) {
     if (a.index() != b.index()) return false;
     if (const int* number = std::get_if<int>(&a)) return *number == std::get<int>(b);
-    // Bits, not ==: -0 and 0 are written differently, and NaN never reaches the store.
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
-           std::bit_cast<std::uint32_t>(std::get<float>(b));
+    // Not == alone: -0 and 0 are written differently. NaN never reaches the store.
+    const float x = std::get<float>(a), y = std::get<float>(b);
+    return x == y && std::signbit(x) == std::signbit(y);
 }
 
 }  // namespace

@@ -1,5 +1,19 @@
 #include "engine/render/font_finder.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace pb {
+
+// A browser shows no installed fonts: the page brings the two the game asks for, in /fonts.
+std::optional<std::filesystem::path> findFont(const std::string& pattern) {
+    const bool bold = pattern.find(":bold") != std::string::npos;
+    return std::filesystem::path(bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
+}
+
+}  // namespace pb
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 namespace pb {
@@ -25,3 +39,5 @@ std::optional<std::filesystem::path> findFont(const std::string& pattern) {
 }
 
 }  // namespace pb
+
+#endif

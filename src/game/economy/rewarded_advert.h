@@ -33,7 +33,7 @@ public:
     }
 
     void ShowAd() {
-        if (Advertising* ads = world().service<Advertising>()) ads->Show(_adUnitId, *this);
+        if (Advertising* ads = world().template service<Advertising>()) ads->Show(_adUnitId, *this);
         LoadAd();
     }
 
@@ -86,7 +86,7 @@ protected:
 
 private:
     void load() {
-        if (Advertising* ads = world().service<Advertising>()) ads->Load(_adUnitId, *this);
+        if (Advertising* ads = world().template service<Advertising>()) ads->Load(_adUnitId, *this);
     }
 
     bool bound_ = false;

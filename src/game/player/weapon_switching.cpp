@@ -104,7 +104,8 @@ void weaponSwitching::chainsaw() {
 void weaponSwitching::show(const WeaponSelection& selection) {
     for (const SwitchedField& f : kSwitched) {
         const bool shown = f.member == selection.weapon ||
-                           std::ranges::find(selection.buttons, f.member) != selection.buttons.end();
+                           std::find(std::begin(selection.buttons), std::end(selection.buttons), f.member) !=
+                               std::end(selection.buttons);
         if (GameObject* o = (this->*f.member).get()) o->SetActive(shown);
     }
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+#include "app/recorded_play.h"
+#include "engine/platform/input_script.h"
+#include "game/economy/game_services.h"
+#include "game/pilot/pilot.h"
+
+namespace pb {
+
+class GameHost;
+class WindowLoop;
+struct Frontend;
+
+// One run of the game, from its loaded first scene to its last frame, owned on the heap so a
+// browser can call its frames from its own loop as well as a native loop can.
+class GameRun {
+public:
+    // The run ready for its first frame, or null with `exitCode` set (after a message on stderr).
+    static std::unique_ptr<GameRun> start(const Options& given, int& exitCode);
+    ~GameRun();
+
+    // One pass of the loop; false once the run is over (its bound, a quit).
+    bool frame();
+    // After the last frame: writes what the options ask for, shuts the host down and returns the
+    // process exit code.
+    int finish();
+
+private:
+    GameRun() = default;
+    // The run's exit code when it cannot start, 0 once it can.
+    int open(const Options& given);
+
+    Options options_;
+    std::unique_ptr<WindowLoop> window_;
+    std::unique_ptr<GameHost> host_;
+    std::optional<GameServices> services_;
+    std::unique_ptr<Frontend> frontend_;
+    std::unique_ptr<Pilot> pilot_;
+    RecordedPlay recorded_;
+};
+
+}  // namespace pb

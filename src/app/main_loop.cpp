@@ -1,0 +1,56 @@
+#include "app/main_loop.h"
+
+#include "app/game_run.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace pb {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+void browserFrame(void* arg) {
+    auto* run = static_cast<GameRun*>(arg);
+    if (run->frame()) return;
+    emscripten_cancel_main_loop();
+    const int exitCode = run->finish();
+    delete run;
+    exitWith(exitCode);
+}
+
+}  // namespace
+
+int runMainLoop(std::unique_ptr<GameRun> run) {
+    // Frames come at the display's rate; the call does not return into main (nor to its exit code),
+    // and the runtime stays alive for them.
+    emscripten_set_main_loop_arg(browserFrame, run.release(), 0, true);
+    return 0;
+}
+
+int exitWith(int exitCode) {
+    EM_ASM(
+        {
+            if (Module.pbExited) Module.pbExited($0);
+        },
+        exitCode);
+    return exitCode;
+}
+
+#else
+
+int runMainLoop(std::unique_ptr<GameRun> run) {
+    while (run->frame()) {
+    }
+    return run->finish();
+}
+
+int exitWith(int exitCode) {
+    return exitCode;
+}
+
+#endif
+
+}  // namespace pb

@@ -1,0 +1,78 @@
+// What the browser tests share: the page served on 127.0.0.1, Debian's Chromium started headless
+// on a profile of its own (IndexedDB would carry saved coins from one run into the next), the
+// game's flags passed through the URL, and its files read back out of the page.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+export const SKIP = 77;  // ctest's SKIP_RETURN_CODE for these tests
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+export function serve(root) {
+  const server = http.createServer((req, res) => {
+    const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+export function pageUrl(server, args) {
+  const query = args.map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  return `http://127.0.0.1:${server.address().port}/index.html${query ? '?' + query : ''}`;
+}
+
+// The browser, or exit with SKIP and the reason when Chromium cannot start here.
+export async function launch(puppeteer) {
+  const executablePath = process.env.PB_CHROMIUM || '/usr/bin/chromium';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pb-chromium-'));
+  try {
+    const browser = await puppeteer.launch({
+      executablePath, headless: true, userDataDir: profile,
+      args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
+    });
+    // Chromium may still be writing its profile as it goes: the folder goes when the process has ended.
+    process.on('exit', () => { try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 3 }); } catch {} });
+    return browser;
+  } catch (e) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    console.log(`SKIP: Chromium (${executablePath}) cannot start here: ${e.message.split('\n')[0]}`);
+    process.exit(SKIP);
+  }
+}
+
+export async function openGame(browser, server, args, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('console', (m) => { if (process.env.PB_WEB_VERBOSE) console.log('page:', m.text()); });
+  page.on('pageerror', (e) => console.log('page error:', e.message));
+  const started = Date.now();
+  await page.goto(pageUrl(server, args));
+  await page.waitForFunction(() => window.pbFailed || (window.Module && Module.calledRun), { timeout: 60000, polling: 50 });
+  const failed = await page.evaluate(() => window.pbFailed);
+  if (failed) throw new Error('the page says: ' + failed);
+  return { page, loadSeconds: (Date.now() - started) / 1000 };
+}
+
+// The game's exit code once its run ends (its --frames bound).
+export async function waitForExit(page, timeout = 180000) {
+  await page.waitForFunction(() => window.pbExitCode !== undefined, { timeout, polling: 100 });
+  return page.evaluate(() => window.pbExitCode);
+}
+
+export async function readJson(page, file) {
+  return JSON.parse(await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), file));
+}
+
+export function fail(message) {
+  console.log('FAIL: ' + message);
+  process.exitCode = 1;
+}

@@ -1,0 +1,95 @@
+// A phone's session in the browser: taps through the main menu and the story into level 1, holds
+// the stick with one finger while another taps SHOOT, goes back, and reads the state back. Then the saves:
+// each is in IndexedDB once made (the page still open), and a reload starts with them.
+// Usage: node touch_play.mjs WWW
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { fail, launch, openGame, readJson, serve, waitForExit } from './browser.mjs';
+
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true, isLandscape: true };
+// Where the buttons are at this size, in CSS pixels.
+const at = { menuPlay: [422, 270], storyPlay: [624, 336], stick: [94, 296], shoot: [761, 307] };
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Every saved file the page has put in IndexedDB, by path, as text.
+function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/libsdl');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { resolve({}); return; }
+      const files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { resolve(files); return; }
+        if (c.value.contents) files[c.key] = new TextDecoder().decode(c.value.contents);
+        c.continue();
+      };
+    };
+  }));
+}
+
+const server = await serve(path.resolve(process.argv[2]));
+const browser = await launch(puppeteer);
+try {
+  const args = ['--fixed-step', '--frames', '1500', '--seed', '3', '--set', 'coins=250', '--dump-state', '/tmp/state.json'];
+  const { page } = await openGame(browser, server, args, phone);
+  await pause(800);
+  await page.touchscreen.tap(...at.menuPlay);
+  await pause(1200);
+  await page.touchscreen.tap(...at.storyPlay);
+  await pause(1500);
+  const [sx, sy] = at.stick;
+  const stick = await page.touchscreen.touchStart(sx, sy);
+  for (let i = 1; i <= 6; i++) {
+    await stick.move(sx + 8 * i, sy);
+    await pause(30);
+  }
+  for (let t = 0; t < 3; t++) {
+    const finger = await page.touchscreen.touchStart(...at.shoot);
+    await pause(150);
+    await finger.end();
+    await pause(250);
+  }
+  const held = await page.evaluate(() => document.fullscreenElement !== null);
+  // The back gesture, as the browser reports it, pauses the level.
+  await page.evaluate(() => history.back());
+  const code = await waitForExit(page);
+  await stick.end();
+  if (code !== 0) fail(`the run ended with exit code ${code}`);
+  const state = await readJson(page, '/tmp/state.json');
+  console.log(`scene ${state.scene} (${state.buildIndex}), frame ${state.frame}, player ${JSON.stringify(state.player)}, ` +
+              `full screen after the first tap: ${held}`);
+  if (state.buildIndex !== 1) fail(`the taps ended on scene ${state.scene}, not level 1`);
+  if (!(state.player.position[0] > 0.5)) fail('holding the stick to the right did not move the player right');
+  if (!state.openPanels.includes('pausePanel')) fail(`the back gesture left the level running: ${state.openPanels}`);
+  if (!held) fail('the first tap did not take the page full screen');
+  if (!(state.created.bullet > 0)) fail(`tapping SHOOT with a second finger fired nothing: ${JSON.stringify(state.created)}`);
+
+  // A fresh installation shows the story first; reading it is saved, and so is a level unlocked
+  // (here through --set, as a won level saves it).
+  // That run goes on: what reaches IndexedDB does so as it is saved, not as the page closes.
+  const unlock = await openGame(browser, server, ['--headless', '--set', 'levelsUnlocked=3'], phone);
+  let stored = '';
+  for (let tries = 0; tries < 50 && !stored.includes('levelsUnlocked'); tries++) {
+    await pause(100);
+    stored = Object.values(await storedFiles(unlock.page)).join('\n');
+  }
+  for (const saved of ['levelsUnlocked', 'storySeen', 'coins'])
+    if (!stored.includes(saved)) fail(`the saved "${saved}" is not in IndexedDB while the game runs`);
+  await page.close();
+  await unlock.page.close();
+
+  const again = await openGame(browser, server, ['--headless', '--frames', '1', '--dump-state', '/tmp/state.json'], phone);
+  await waitForExit(again.page);
+  const reloaded = (await readJson(again.page, '/tmp/state.json')).settings;
+  console.log('after the reload:', JSON.stringify(reloaded));
+  if (reloaded.levelsUnlocked !== 3) fail(`the reload lost the unlocked levels: ${reloaded.levelsUnlocked}`);
+  if (!(reloaded.coins >= 250)) fail(`the reload lost the coins: ${reloaded.coins}`);
+  if (reloaded.storySeen !== 1) fail('the reload lost the story read in the first run');
+} finally {
+  await browser.close();
+  server.close();
+}
