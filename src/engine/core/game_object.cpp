@@ -54,25 +54,34 @@ Component& GameObject::attach(std::unique_ptr<Component> component, TypeId type)
     return c;
 }
 
-void GameObject::notifyTransformSet() {
-    if (transformListener_) transformListener_->transformSetByCode();
+void GameObject::notifyTransformSet(unsigned changes) {
+    if (transformListener_) transformListener_->transformSetByCode(changes);
+    notifyChildren(changes);
+}
+
+void GameObject::notifyChildren(unsigned changes) {
+    // A parent's new scale moves its children and scales them too.
+    const unsigned childChanges = (changes & kScaleChanged) ? kPoseChanged | kScaleChanged : changes;
     for (GameObject* child : children_)
-        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
+        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet(childChanges);
 }
 
 void GameObject::setLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
-    notifyTransformSet();
+    notifyTransformSet(kPoseChanged);
 }
 
 void GameObject::setLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
     localRotation_ = degrees;
-    notifyTransformSet();
+    notifyTransformSet(kPoseChanged);
 }
 
 void GameObject::setLocalScale(Vec2 s) {
+    if (s == localScale_) return;
     localScale_ = s;
-    notifyTransformSet();
+    notifyTransformSet(kScaleChanged);
 }
 
 Vec2 GameObject::lossyScale() const {
@@ -134,8 +143,7 @@ void GameObject::setRotation(float worldDegrees) {
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
     localPosition_ = toLocal(parent_, worldPosition);
     localRotation_ = localRotationFor(parent_, worldDegrees);
-    for (GameObject* child : children_)
-        if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet();
+    notifyChildren(kPoseChanged);
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -151,7 +159,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         localPosition_ = toLocal(parent_, worldPos);
         localRotation_ = localRotationFor(parent_, worldRot);
     }
-    notifyTransformSet();
+    notifyTransformSet(kPoseChanged | kScaleChanged);
     refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -14,10 +14,14 @@ namespace pb {
 
 class World;
 
-// Told when code (not the physics step) moves or turns an object, so a body can follow.
+// What a transform write changed: where the object is and which way it turns, its scale, or both.
+enum TransformChange : unsigned { kPoseChanged = 1, kScaleChanged = 2 };
+
+// Told when code (not the physics step) really moves, turns or scales an object, so a body can
+// follow; a write of the values already held tells nobody.
 class TransformListener {
 public:
-    virtual void transformSetByCode() = 0;
+    virtual void transformSetByCode(unsigned changes) = 0;
 
 protected:
     ~TransformListener() = default;
@@ -107,7 +111,8 @@ public:
 private:
     friend class World;
     explicit GameObject(World& world, std::string name);
-    void notifyTransformSet();
+    void notifyTransformSet(unsigned changes);
+    void notifyChildren(unsigned changes);
     void refreshActiveInHierarchy(bool parentActive);
     Component& attach(std::unique_ptr<Component> component, TypeId type);
 

@@ -71,7 +71,7 @@ void Collider2D::onRemoved() {
     detach();
 }
 
-void Collider2D::transformSetByCode() {
+void Collider2D::transformSetByCode(unsigned) {
     queueRefreshOn(gameObject());
 }
 

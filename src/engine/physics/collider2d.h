@@ -65,7 +65,7 @@ private:
     };
 
     PhysicsWorld* physics() const;
-    void transformSetByCode() override;
+    void transformSetByCode(unsigned changes) override;
     // Makes the fixture (and the own static body when there is no Rigidbody2D above) if active.
     void attach();
     void detach();

@@ -157,11 +157,11 @@ void Rigidbody2D::refreshMass() {
     body_->SetMassData(&data);
 }
 
-void Rigidbody2D::transformSetByCode() {
+void Rigidbody2D::transformSetByCode(unsigned changes) {
     if (!body_) return;
-    placeBodyAtObject(body_, gameObject());
-    // A new scale changes the shapes on this object.
-    Collider2D::queueRefreshOn(gameObject());
+    if (changes & kPoseChanged) placeBodyAtObject(body_, gameObject());
+    // The shapes on this object sit on the body where they did, unless a new scale resized them.
+    if (changes & kScaleChanged) Collider2D::queueRefreshOn(gameObject());
 }
 
 Vec2 Rigidbody2D::velocity() const {

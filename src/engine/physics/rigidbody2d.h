@@ -58,7 +58,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Collider2D;
-    void transformSetByCode() override;
+    void transformSetByCode(unsigned changes) override;
     PhysicsWorld* physics() const;
     // Makes the body if there is a physics world and none exists yet; colliders call it too, since
     // they may become active before the body's own component in the same batch.
