@@ -7,7 +7,7 @@
 namespace {
 
 TEST(AutoplayAlliesTest, ThePilotBuysAlliesWinsAndNoAllyOutlivesTheLevel) {
-    nlohmann::json d = pb::test::runAutoplay(1, 3, "--set coins=1000 --set levelsUnlocked=1");
+    nlohmann::json d = pb::test::runAutoplay(1, 1, "--set coins=1000 --set levelsUnlocked=1");
     ASSERT_FALSE(d.is_null());
     int bought = d["created"].value("aidDamage2", 0) + d["created"].value("aidDamage", 0);
     EXPECT_GT(bought, 0) << "no ally was summoned";

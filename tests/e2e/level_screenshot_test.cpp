@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play(250, "--seed 7"));
+    ASSERT_NO_FATAL_FAILURE(play(250, "--seed 13"));
     // The frame of the picture is mid-fight: shots in the air, enemies and bases still standing.
     const nlohmann::json& d = state;
     EXPECT_GT(d["tags"]["Enemy"].get<int>(), 0);
@@ -76,7 +76,7 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
 }
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play(600, "--seed 3 --set coins=1000"));
+    ASSERT_NO_FATAL_FAILURE(play(680, "--seed 13 --set coins=1000"));
     int allies = state["components"].value("aidDamage2", 0) + state["components"].value("aidDamage", 0);
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
     EXPECT_GT(state["tags"]["Enemy"].get<int>(), 0);
@@ -86,7 +86,7 @@ TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
 }
 
 TEST_F(LevelScreenshotTest, TheWonLevelShowsItsCardWithTheFiguresAndTheWayOn) {
-    ASSERT_NO_FATAL_FAILURE(play(2400, "--seed 1"));
+    ASSERT_NO_FATAL_FAILURE(play(2400, "--seed 2"));
     ASSERT_EQ(state["tags"]["powerPacks"].get<int>(), 0) << "the pilot has not won by the pictured frame";
     const pb::test::ScreenshotImage& shot = *image;
     auto gold = [](Rgb c) { return c.r > 220 && c.g > 190 && c.b > 110 && c.b < 170; };

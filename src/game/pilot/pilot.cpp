@@ -32,7 +32,8 @@ constexpr std::array<std::string_view, 5> kRangedGuns{"1", "2", "4", "6", "7"};
 constexpr std::string_view kChainsaw = "8";
 
 constexpr float kStandOff = 6.0f;      // how far from a target it likes to shoot from
-constexpr float kRowTolerance = 0.7f;  // how far off a target's row a shot still meets it
+constexpr float kRowTolerance = 0.5f;  // how far off a target's row a shot still meets it
+constexpr float kKeepFocus = 1.5f;     // how much nearer another enemy must be to draw it away
 constexpr float kShotRange = 11.0f;
 constexpr float kShotWatch = 4.5f;      // how far off it watches a shot coming
 constexpr float kShotClearance = 0.9f;  // how far off a shot's line it wants to be
@@ -105,9 +106,10 @@ std::vector<Obstacle> solidObstacles(const World& world) {
 const Obstacle* blockingRow(const std::vector<Obstacle>& obstacles, Vec2 from, Vec2 to) {
     const float left = std::min(from.x, to.x), right = std::max(from.x, to.x);
     for (const Obstacle& box : obstacles) {
-        // The target's own body (a base) is what the shot is for.
-        const bool holdsTarget = box.low.x - 0.5f <= to.x && to.x <= box.high.x + 0.5f &&
-                                 box.low.y - 0.5f <= to.y && to.y <= box.high.y + 0.5f;
+        // The target's own body (a base) is what the shot is for; an enemy pressed against a wall
+        // stands outside it, and the wall takes the shots.
+        const bool holdsTarget =
+            box.low.x <= to.x && to.x <= box.high.x && box.low.y <= to.y && to.y <= box.high.y;
         if (!holdsTarget && box.low.y - 0.3f <= from.y && from.y <= box.high.y + 0.3f && box.low.x < right &&
             box.high.x > left)
             return &box;
@@ -152,12 +154,13 @@ float entryAlong(const Obstacle& box, Vec2 from, Vec2 to) {
 struct Nearest {
     Vec2 at{};
     float distance = std::numeric_limits<float>::infinity();
+    GameObject* object = nullptr;
 };
 
 Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me) {
     Nearest best;
     for (GameObject* o : objects)
-        if (float d = distance(o->position(), me); d < best.distance) best = {o->position(), d};
+        if (float d = distance(o->position(), me); d < best.distance) best = {o->position(), d, o};
     return best;
 }
 
@@ -165,7 +168,7 @@ Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me) {
 
 Pilot::Pilot(uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {}
 
-Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) const {
+Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     if (healthFraction < kHealBelow) {
         std::vector<GameObject*> pickups;
         forEachCarrier(world, "powerUp", [&](GameObject& o) { pickups.push_back(&o); });
@@ -179,23 +182,33 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) c
     for (GameObject* gate : world.FindGameObjectsWithTag(kGateTag)) packs.push_back(gate);
     if (threats_.empty() && packs.empty()) return {me, me, false};
     Nearest threat = nearestOf(threats_, me);
+    // It keeps to the enemy it is fighting until another comes clearly nearer: two at much the same
+    // distance would otherwise take turns, and it would line up on neither.
+    if (GameObject* held = focus_.get();
+        held && held != threat.object && std::find(threats_.begin(), threats_.end(), held) != threats_.end())
+        if (float d = distance(held->position(), me); d < threat.distance + kKeepFocus)
+            threat = {held->position(), d, held};
+    focus_.reset(threat.object);
     // The bases feed the level, so they come first, unless an enemy is already close.
     bool fightThreat = !threats_.empty() && (packs.empty() || threat.distance < kCloseThreat);
     Vec2 target = fightThreat ? threat.at : nearestOf(packs, me).at;
-    // Its own side of the target when there is room to stand there, the far side otherwise, and
-    // closer in when a wall leaves no room at the full distance.
-    // A pillar between it and the target stops its shots: it steps off the row, past the pillar's
-    // nearer edge, and lines up again from there.
+    // Its own side of the target when there is room to stand there and a clear shot from there, the
+    // far side otherwise (the way round is steered later), and closer in when a wall leaves no room
+    // at the full distance. The spot is judged on the target's row, where it will shoot from: judged
+    // on its own row, a pillar beside it would send it off and back every few frames.
+    float side = target.x >= me.x ? 1.0f : -1.0f;
+    for (float reach : {kStandOff, kStandOff * 0.6f, kStandOff * 0.4f, kStandOff * 1.4f})
+        for (float s : {side, -side}) {
+            Vec2 spot{target.x - s * reach, target.y};
+            if (clearance(obstacles_, spot) > kWallMargin && !blockingRow(obstacles_, spot, target))
+                return {spot, target, true};
+        }
+    // No clear spot on the row at all: it steps off its own row past the pillar's nearer edge and
+    // tries again from there.
     if (const Obstacle* pillar = blockingRow(obstacles_, me, target)) {
         const float above = pillar->high.y + kWallMargin + 0.3f, below = pillar->low.y - kWallMargin - 0.3f;
         return {{me.x, std::abs(above - me.y) < std::abs(me.y - below) ? above : below}, target, false};
     }
-    float side = target.x >= me.x ? 1.0f : -1.0f;
-    for (float reach : {kStandOff, kStandOff * 0.6f})
-        for (float s : {side, -side}) {
-            Vec2 spot{target.x - s * reach, target.y};
-            if (clearance(obstacles_, spot) > kWallMargin) return {spot, target, true};
-        }
     return {{target.x - side * kStandOff * 0.6f, target.y}, target, true};
 }
 
@@ -255,7 +268,12 @@ Vec2 Pilot::steerAround(Vec2 me, Vec2 point) const {
     for (Vec2 corner :
          {round.low, round.high, Vec2{round.low.x, round.high.y}, Vec2{round.high.x, round.low.y}}) {
         if (entryAlong(wide, me, corner) <= 1) continue;  // hidden behind the obstacle itself
-        if (float way = distance(me, corner) + distance(corner, point); way < shortest) {
+        if (distance(me, corner) < 0.5f) continue;        // reached: the next corner leads on
+        float way = distance(me, corner) + distance(corner, point);
+        // A corner from which the way on still crosses the obstacle is the long way round.
+        if (entryAlong(wide, corner, point) <= 1)
+            way += (wide.high.x - wide.low.x) + (wide.high.y - wide.low.y);
+        if (way < shortest) {
             shortest = way;
             best = corner;
         }
@@ -477,7 +495,12 @@ void Pilot::drive(const World& world, InputState& input) {
         // away from what it shoots at; it only lines up, and lets close enemies push it aside.
         // Right on top of a target there is no line to shoot along, so there it steps aside.
         float across = std::abs(aim.target.x - me.x);
-        if (aim.shoot && across < kStandOff && across > kPointBlank && waypoint == aim.point) toPoint.x = 0;
+        const bool spotOnMySide = (aim.point.x - aim.target.x) * (me.x - aim.target.x) > 0;
+        // Held off its row by a wall, it walks to the spot instead.
+        const bool wallFree = clearance(obstacles_, me) > kWallMargin;
+        if (aim.shoot && spotOnMySide && wallFree && across < kStandOff && across > kPointBlank &&
+            waypoint == aim.point)
+            toPoint.x = 0;
         float gap = toPoint.length();
         wanted = gap > 1 ? toPoint / gap : toPoint;
         if (gap < 0.25f) wanted = {};
@@ -501,7 +524,14 @@ void Pilot::drive(const World& world, InputState& input) {
                       !world.FindGameObjectsWithTag(kBossImpTag).empty();
     shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
-                 std::abs(aim.target.x - me.x) < kShotRange;
+                 std::abs(aim.target.x - me.x) < kShotRange && !blockingRow(obstacles_, me, aim.target);
+    // Not lined up on its target, it still fires at any enemy that stands in its line of fire: in a
+    // crowd of gunners it would otherwise walk from one row to the next and never shoot.
+    for (size_t i = 0; !lined && i < threats_.size(); ++i) {
+        const Vec2 other = threats_[i]->position();
+        lined = (other.x >= me.x) == facingRight && std::abs(other.y - me.y) < kRowTolerance &&
+                std::abs(other.x - me.x) < kShotRange && !blockingRow(obstacles_, me, other);
+    }
     if (!lined) return;
     if (frame_ % kFramesPerShot == 0) input.pressKey("J");
     if (frame_ % kFramesPerSpecial == 0 && manaShown(world) > kSpecialAbove) input.pressKey("K");

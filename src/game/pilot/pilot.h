@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/frontend.h"
 
 namespace pb {
@@ -34,7 +35,7 @@ private:
         bool shoot = false;
     };
 
-    Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
+    Aim chooseAim(const World& world, Vec2 me, float healthFraction);
     Vec2 avoidThreats(const World& world, Vec2 me) const;
     Vec2 steerAround(Vec2 me, Vec2 point) const;
     Vec2 escape(Vec2 me) const;
@@ -45,6 +46,7 @@ private:
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
     std::vector<GameObject*> threats_;
+    Ref<GameObject> focus_;  // the enemy it is fighting
     Random random_;
     uint64_t frame_ = 0;
     Vec2 lastPosition_{};
