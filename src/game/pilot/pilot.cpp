@@ -203,6 +203,13 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
             if (clearance(obstacles_, spot) > kWallMargin && !blockingRow(obstacles_, spot, target))
                 return {spot, target, true};
         }
+    // Between two pillars on the target's row, it squeezes in closer, as near the pillars as it fits.
+    for (float reach : {kStandOff * 0.45f, kStandOff * 0.35f})
+        for (float s : {side, -side}) {
+            Vec2 spot{target.x - s * reach, target.y};
+            if (clearance(obstacles_, spot) > kWallMargin / 2 && !blockingRow(obstacles_, spot, target))
+                return {spot, target, true};
+        }
     // No clear spot on the row at all: it steps off its own row past the pillar's nearer edge and
     // tries again from there.
     if (const Obstacle* pillar = blockingRow(obstacles_, me, target)) {
