@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -259,6 +260,36 @@ TEST_F(SettingsStoreTest, ChangesAreWrittenOnceTheOldestIsTwoSecondsOld) {
     store.DeleteAll();
     EXPECT_TRUE(store.saveIfChanged());
     EXPECT_EQ(saved(), -1);
+}
+
+TEST_F(SettingsStoreTest, TheRevisionMovesOnlyWhenWhatTheStoreHoldsChanges) {
+    SettingsStore store(folder_);
+    RevisionWatch reader;
+    EXPECT_TRUE(reader.changed(store.revision())) << "a reader reads once to begin with";
+    EXPECT_FALSE(reader.changed(store.revision()));
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"a new key", [&] { store.SetInt("levelsUnlocked", 1); }, true},
+        {"the value it holds", [&] { store.SetInt("levelsUnlocked", 1); }, false},
+        {"a refused value", [&] { store.SetFloat("coins", std::numeric_limits<float>::quiet_NaN()); }, false},
+        {"a saved write", [&] { ASSERT_TRUE(store.save()); }, false},
+        {"another value", [&] { store.SetFloat("coins", 2); }, true},
+        {"a missing key deleted", [&] { store.DeleteKey("nothing"); }, false},
+        {"a key deleted", [&] { store.DeleteKey("coins"); }, true},
+        {"a load", [&] { store.load(); }, true},
+        {"everything deleted", [&] { store.DeleteAll(); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(reader.changed(store.revision()), step.changes);
+    }
+    SettingsStore other(folder_);
+    EXPECT_TRUE(reader.changed(other.revision())) << "another store is never taken for the one read";
 }
 
 TEST_F(SettingsStoreTest, ASavedFileIsKeptAsTheBackup) {

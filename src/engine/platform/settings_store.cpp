@@ -249,6 +249,7 @@ SettingsLoadResult SettingsStore::load() {
     keyBytes_ = 0;
     changed_ = false;
     delayRunning_ = false;
+    revision_ = nextRevision();
     std::vector<fs::path> setAsideFiles;
     const std::pair<fs::path, SettingsSource> candidates[] = {{filePath(), SettingsSource::Main},
                                                               {backupPath(), SettingsSource::Backup}};
@@ -412,6 +413,7 @@ bool SettingsStore::set(std::string_view key, Value value) {
 }
 
 void SettingsStore::markChanged() {
+    revision_ = nextRevision();
     changed_ = true;
     if (delayRunning_) return;
     delayRunning_ = true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/revision.h"
 #include "engine/platform/settings_format.h"
 
 namespace pb {
@@ -72,6 +73,10 @@ public:
     // Sorted by key.
     std::vector<std::pair<std::string, Value>> entries() const;
 
+    // New at every change of what the store holds (a load included), so a reader that polls it can
+    // read the values only when they changed.
+    Revision revision() const { return revision_; }
+
     // Advances the delayed write by the real (unscaled) seconds since the previous tick. The write
     // happens once the oldest unsaved change is kWriteDelaySeconds old, so a stream of changes cannot
     // postpone it for ever. A failed delayed write is not repeated every frame: the next change or an
@@ -107,6 +112,7 @@ private:
 
     std::filesystem::path folder_;
     SettingsValues values_;
+    Revision revision_ = nextRevision();
     // Upper bound of the bytes the keys add to the file, so a store never grows past what load accepts.
     std::size_t keyBytes_ = 0;
     bool changed_ = false;

@@ -124,7 +124,7 @@ void settingsScreen::Start() {
 }
 
 void settingsScreen::Update() {
-    show();
+    if (shown_.changed(po::revision(store()))) show();
 }
 
 void settingsScreen::show() {
