@@ -37,8 +37,9 @@ Frontend::~Frontend() = default;
 //   4. world     Start, fixed steps (FixedUpdate, physics, trigger reports), Update, scheduled calls
 //                and routines, LateUpdate, end of frame (removals, OnDestroy, a scene load)
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
-//   6. settings  the delayed write of changed saved settings, on real time; what the store has to tell
-//                the player (damaged progress, a failing save) becomes the notice
+//   6. settings  the delayed write of changed saved settings, on real time, handed to the writer's
+//                thread; what the store has to tell the player (damaged progress, a failing save, from
+//                a write that finished since) becomes the notice
 //   7. render    the world's sprites back to front, then the UI and the notice on top (unless
 //                `drawing` is off)
 //   8. observers see the finished frame (a state sampler)

@@ -22,8 +22,11 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     }
     physics_ = std::make_unique<PhysicsWorld>(*world_, layers_);
     scenes_ = std::make_unique<SceneManager>(*world_, *templates_, std::move(buildList));
-    // A scene change is a natural checkpoint: whatever the old scene earned is on disk before it goes.
-    scenes_->setBeforeSceneChange([this] { saveSettings(); });
+    // A scene change is a natural checkpoint: whatever the old scene earned is handed to the writer
+    // before it goes, without holding up the load for the disk.
+    scenes_->setBeforeSceneChange([this] {
+        if (settings_) settings_->saveSoon();
+    });
 }
 
 void GameHost::saveSettings() {

@@ -2,12 +2,7 @@
 // the pack counter would, and the boss is on screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "e2e/screenshot_image.h"
 
@@ -15,31 +10,12 @@ namespace {
 
 using pb::test::Rgb;
 
-class CampaignScreenshotTest : public testing::Test {
+class CampaignScreenshotTest : public pb::test::ScreenshotTest {
 protected:
-    void SetUp() override {
-        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-    }
-    // The level with the pilot to frame 1500, that frame only drawn; its picture and its state.
+    // The level with the pilot to frame 1500.
     void play(const std::string& scene) {
-        dir = std::filesystem::path(testing::TempDir()) / ("campaign-shot-" + scene);
-        std::filesystem::create_directories(dir);
-        int status = pb::test::runInVirtualDisplay(
-            "--scene " + scene +
-                " --seed 7 --autoplay --fixed-step --frames 1500 --draw-from 1500 --data-dir " +
-                dir.string() + " --screenshot " + (dir / "shot.png").string() + " --dump-state " +
-                (dir / "state.json").string(),
-            dir / "out.txt");
-        ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
-        std::ifstream in(dir / "state.json");
-        state = nlohmann::json::parse(in);
-        image = std::make_unique<pb::test::ScreenshotImage>(dir / "shot.png");
-        ASSERT_TRUE(image->loaded());
+        shoot({.arguments = "--scene " + scene + " --seed 7 --autoplay", .frames = 1500});
     }
-
-    std::filesystem::path dir;
-    nlohmann::json state;
-    std::unique_ptr<pb::test::ScreenshotImage> image;
 };
 
 auto cyan = [](Rgb c) { return c.b > 200 && c.g > 170 && c.r < 140; };
@@ -47,17 +23,17 @@ auto violet = [](Rgb c) { return c.b > 180 && c.r > 80 && c.g < 130; };
 
 TEST_F(CampaignScreenshotTest, AWaveLevelShowsItsWaveNumberInPlaceOfThePackCounter) {
     ASSERT_NO_FATAL_FAILURE(play("level6"));
-    EXPECT_EQ(state["components"].value("waveSawner", 0), 1);
-    EXPECT_GT(image->count(1180, 90, 1250, 135, cyan), 40) << "the wave number";
-    EXPECT_LT(image->count(1060, 90, 1110, 135, violet), 20) << "no pack icon in a level without packs";
+    EXPECT_EQ(state()["components"].value("waveSawner", 0), 1);
+    EXPECT_GT(image().count(1180, 90, 1250, 135, cyan), 40) << "the wave number";
+    EXPECT_LT(image().count(1060, 90, 1110, 135, violet), 20) << "no pack icon in a level without packs";
 }
 
 TEST_F(CampaignScreenshotTest, ABossLevelHasItsBossImpAndItsPacksOnScreen) {
     ASSERT_NO_FATAL_FAILURE(play("level7"));
-    EXPECT_GT(state["tags"]["bigImp"].get<int>(), 0);
-    EXPECT_GT(state["tags"]["powerPacks"].get<int>(), 0);
+    EXPECT_GT(state()["tags"]["bigImp"].get<int>(), 0);
+    EXPECT_GT(state()["tags"]["powerPacks"].get<int>(), 0);
     auto bossRed = [](Rgb c) { return c.r > 120 && c.g < 70 && c.b < 70; };
-    EXPECT_GT(image->count(0, 130, 1280, 720, bossRed), 300) << "hostile reds";
+    EXPECT_GT(image().count(0, 130, 1280, 720, bossRed), 300) << "hostile reds";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -16,61 +15,43 @@ using pb::test::Rgb;
 // The padlocks and the prices are gold; no gun's picture is.
 auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
 
-class GunShopScreenshotTest : public testing::Test {
+class GunShopScreenshotTest : public pb::test::ScreenshotTest {
 protected:
-    void SetUp() override {
-        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-        dir = std::filesystem::path(testing::TempDir()) / "gun-shop-shot";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // The scene's 30th frame, with the gassy cannon owned.
-    pb::test::ScreenshotImage shoot(const std::string& scene) {
-        auto shot = dir / (scene + ".png");
-        int status = pb::test::runInVirtualDisplay(
-            "--scene " + scene + " --fixed-step --frames 30 --draw-from 30 --data-dir " + dir.string() +
-                " --set coins=5000 --set gassyreferenceTXT=2 "
-                "--screenshot " +
-                shot.string(),
-            dir / "out.txt");
-        EXPECT_EQ(status, 0) << "see " << (dir / "out.txt");
-        return pb::test::ScreenshotImage(shot);
+    void open(const std::string& scene) {
+        shoot(
+            {.arguments = "--scene " + scene + " --set coins=5000 --set gassyreferenceTXT=2", .frames = 30});
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(GunShopScreenshotTest, TheShopShowsEveryGunWithAPadlockButTheOwnedOne) {
-    pb::test::ScreenshotImage image = shoot("gun_shop");
-    ASSERT_TRUE(image.loaded());
-    ASSERT_EQ(image.width(), 1280);
+    ASSERT_NO_FATAL_FAILURE(open("gun_shop"));
+    const pb::test::ScreenshotImage& shot = image();
     // The padlock in each card's corner, row by row in price order: gassy cannon first. The last
     // three cost more than the 5000 coins, so their cards, padlock and price are greyed.
     const std::array<std::pair<int, int>, 7> corners{
         {{316, 187}, {603, 187}, {889, 187}, {1176, 187}, {460, 381}, {746, 381}, {1033, 381}}};
     auto padlock = [](Rgb c) { return c.r > 110 && c.g > 80 && c.r - c.b > 40; };
-    EXPECT_LT(image.count(296, 167, 336, 207, padlock), 20) << "the gassy cannon is owned: no padlock";
+    EXPECT_LT(shot.count(296, 167, 336, 207, padlock), 20) << "the gassy cannon is owned: no padlock";
     for (size_t i = 1; i < corners.size(); ++i) {
         auto [x, y] = corners[i];
-        EXPECT_GT(image.count(x - 20, y - 20, x + 20, y + 20, padlock), 150) << "the padlock of card " << i;
+        EXPECT_GT(shot.count(x - 20, y - 20, x + 20, y + 20, padlock), 150) << "the padlock of card " << i;
         const bool affordable = i < 4;
-        EXPECT_EQ(image.count(x - 20, y - 20, x + 20, y + 20, gold) > 150, affordable)
+        EXPECT_EQ(shot.count(x - 20, y - 20, x + 20, y + 20, gold) > 150, affordable)
             << "card " << i << (affordable ? " is live" : " is greyed");
     }
-    EXPECT_GT(image.count(150, 298, 270, 322, gold), 150) << "the gassy cannon's label says it is owned";
-    EXPECT_GT(image.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
+    EXPECT_GT(shot.count(150, 298, 270, 322, gold), 150) << "the gassy cannon's label says it is owned";
+    EXPECT_GT(shot.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
 }
 
 TEST_F(GunShopScreenshotTest, TheWeaponBarLocksEveryShopGunNotOwned) {
-    pb::test::ScreenshotImage image = shoot("level1");
-    ASSERT_TRUE(image.loaded());
+    ASSERT_NO_FATAL_FAILURE(open("level1"));
+    const pb::test::ScreenshotImage& shot = image();
     // The eight selectors left to right: default, purple, red, gassy, clown, speed, white, chainsaw.
     const std::array<int, 8> left{347, 421, 496, 571, 645, 720, 795, 869};
-    EXPECT_LT(image.count(left[3], 30, left[3] + 64, 88, gold), 20) << "the owned gassy cannon is free";
+    EXPECT_LT(shot.count(left[3], 30, left[3] + 64, 88, gold), 20) << "the owned gassy cannon is free";
     for (size_t i : {1u, 2u, 4u, 5u, 6u, 7u})
-        EXPECT_GT(image.count(left[i], 30, left[i] + 64, 88, gold), 150)
+        EXPECT_GT(shot.count(left[i], 30, left[i] + 64, 88, gold), 150)
             << "the padlock and price of selector " << i;
 }
 

@@ -2,8 +2,6 @@
 // layout, and the campaign's closing screen, under Xvfb: each piece where a player looks for it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "e2e/screenshot_image.h"
@@ -16,37 +14,12 @@ auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
 auto green = [](Rgb c) { return c.g > 150 && c.r < 140 && c.b < 140; };
 auto pale = [](Rgb c) { return c.r > 180 && c.g > 180 && c.b > 200; };
 
-class LayoutScreenshotTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("layout-shot-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    // Draws only the last of `frames` frames and reads it back at the window's size.
-    void shoot(const std::string& arguments, int frames, int width, int height) {
-        const std::string bound = std::to_string(frames);
-        int status = pb::test::runInVirtualDisplay(
-            "--fixed-step --frames " + bound + " --draw-from " + bound + " --data-dir " + dir.string() +
-                " --window " + std::to_string(width) + "x" + std::to_string(height) + " --screenshot " +
-                (dir / "shot.png").string() + " " + arguments,
-            dir / "out.txt");
-        ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
-        image = std::make_unique<pb::test::ScreenshotImage>(dir / "shot.png");
-        ASSERT_TRUE(image->loaded());
-        ASSERT_EQ(image->width(), width);
-        ASSERT_EQ(image->height(), height);
-    }
-
-    std::filesystem::path dir;
-    std::unique_ptr<pb::test::ScreenshotImage> image;
-};
+using LayoutScreenshotTest = pb::test::ScreenshotTest;
 
 TEST_F(LayoutScreenshotTest, AtFourByThreeTheTopBarKeepsClearOfTheStatusAndCoinPanels) {
-    ASSERT_NO_FATAL_FAILURE(shoot("--scene 1 --autoplay --seed 7", 400, 960, 720));
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_NO_FATAL_FAILURE(
+        shoot({.arguments = "--scene 1 --autoplay --seed 7", .frames = 400, .width = 960, .height = 720}));
+    const pb::test::ScreenshotImage& shot = image();
     EXPECT_GT(shot.count(64, 30, 200, 44, green), 1000) << "the health bar, inside the status panel";
     EXPECT_GT(shot.count(870, 25, 935, 55, gold), 80) << "the coin label, inside the coin panel";
     EXPECT_GT(shot.count(320, 50, 700, 64, gold), 300) << "the locked guns' prices on the weapon bar";
@@ -56,8 +29,9 @@ TEST_F(LayoutScreenshotTest, AtFourByThreeTheTopBarKeepsClearOfTheStatusAndCoinP
 }
 
 TEST_F(LayoutScreenshotTest, AtTwentyOneByNineTheControlsKeepToTheCorners) {
-    ASSERT_NO_FATAL_FAILURE(shoot("--scene 1 --autoplay --seed 7", 400, 1680, 720));
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_NO_FATAL_FAILURE(
+        shoot({.arguments = "--scene 1 --autoplay --seed 7", .frames = 400, .width = 1680, .height = 720}));
+    const pb::test::ScreenshotImage& shot = image();
     EXPECT_GT(shot.count(80, 38, 280, 60, green), 1500) << "the health bar, top left";
     EXPECT_GT(shot.count(1560, 30, 1640, 70, gold), 200) << "the coin label, top right";
     EXPECT_GT(shot.count(60, 430, 280, 650, pale), 1500) << "the joystick, bottom left";
@@ -65,9 +39,10 @@ TEST_F(LayoutScreenshotTest, AtTwentyOneByNineTheControlsKeepToTheCorners) {
 }
 
 TEST_F(LayoutScreenshotTest, TheLeftHandedLayoutPutsTheStickRightAndTheFireButtonsLeft) {
-    ASSERT_NO_FATAL_FAILURE(shoot(
-        "--scene 1 --autoplay --seed 7 --set optLeftHanded=1 --set optButtonScale=1.25", 400, 1280, 720));
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_NO_FATAL_FAILURE(
+        shoot({.arguments = "--scene 1 --autoplay --seed 7 --set optLeftHanded=1 --set optButtonScale=1.25",
+               .frames = 400}));
+    const pb::test::ScreenshotImage& shot = image();
     EXPECT_GT(shot.count(1000, 440, 1210, 650, pale), 1500) << "the joystick, bottom right";
     EXPECT_GT(shot.count(100, 440, 290, 620, gold), 15000) << "SHOOT, larger, bottom left";
     EXPECT_LT(shot.count(1000, 440, 1280, 720, gold), 500) << "nothing of SHOOT is left on the right";
@@ -75,8 +50,9 @@ TEST_F(LayoutScreenshotTest, TheLeftHandedLayoutPutsTheStickRightAndTheFireButto
 }
 
 TEST_F(LayoutScreenshotTest, APortraitWindowShowsTheLevelInABandAndAsksToTurnThePhone) {
-    ASSERT_NO_FATAL_FAILURE(shoot("--scene 1 --autoplay --seed 7", 400, 540, 1170));
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_NO_FATAL_FAILURE(
+        shoot({.arguments = "--scene 1 --autoplay --seed 7", .frames = 400, .width = 540, .height = 1170}));
+    const pb::test::ScreenshotImage& shot = image();
     auto title = [](Rgb c) { return c.r > 230 && c.g > 180 && c.b < 120; };
     auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     auto dark = [](Rgb c) { return c.r < 20 && c.g < 20 && c.b < 30; };
@@ -89,8 +65,8 @@ TEST_F(LayoutScreenshotTest, APortraitWindowShowsTheLevelInABandAndAsksToTurnThe
 }
 
 TEST_F(LayoutScreenshotTest, TheClosingScreenShowsItsTitleNoteAndTheWayBack) {
-    ASSERT_NO_FATAL_FAILURE(shoot("--scene campaign_complete", 120, 1280, 720));
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_NO_FATAL_FAILURE(shoot({.arguments = "--scene campaign_complete", .frames = 120}));
+    const pb::test::ScreenshotImage& shot = image();
     auto title = [](Rgb c) { return c.r > 230 && c.g > 190 && c.b > 100 && c.b < 170; };
     EXPECT_GT(shot.count(280, 70, 1000, 135, title), 5000) << "the title";
     auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 180; };

@@ -2,9 +2,6 @@
 // the picture is the same every time: the fight and the HUD must be on screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,40 +15,18 @@ using pb::test::Rgb;
 auto hostileRed = [](Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; };
 auto allyTeal = [](Rgb c) { return c.b > 150 && c.r < 120 && c.g > 90; };
 
-class LevelScreenshotTest : public testing::Test {
+class LevelScreenshotTest : public pb::test::ScreenshotTest {
 protected:
-    void SetUp() override {
-        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-        dir = std::filesystem::path(testing::TempDir()) / "level-shot";
-        std::filesystem::create_directories(dir);
-    }
-    // Plays the first level with the pilot to the given frame and keeps its picture and state; only
-    // that last frame is drawn.
+    // Plays the first level with the pilot to the given frame.
     void play(int frames, const std::string& arguments) {
-        const std::string bound = std::to_string(frames);
-        int status = pb::test::runInVirtualDisplay(
-            "--scene 1 --autoplay --fixed-step --frames " + bound + " --draw-from " + bound + " --data-dir " +
-                dir.string() + " --screenshot " + (dir / "shot.png").string() + " --dump-state " +
-                (dir / "state.json").string() + " " + arguments,
-            dir / "out.txt");
-        ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
-        std::ifstream in(dir / "state.json");
-        state = nlohmann::json::parse(in);
-        image = std::make_unique<pb::test::ScreenshotImage>(dir / "shot.png");
-        ASSERT_TRUE(image->loaded());
-        ASSERT_EQ(image->width(), 1280);
-        ASSERT_EQ(image->height(), 720);
+        shoot({.arguments = "--scene 1 --autoplay " + arguments, .frames = frames});
     }
-
-    std::filesystem::path dir;
-    nlohmann::json state;
-    std::unique_ptr<pb::test::ScreenshotImage> image;
 };
 
 TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScreen) {
     ASSERT_NO_FATAL_FAILURE(play(250, "--seed 13"));
     // The frame of the picture is mid-fight: shots in the air, enemies and bases still standing.
-    const nlohmann::json& d = state;
+    const nlohmann::json& d = state();
     EXPECT_GT(d["tags"]["Enemy"].get<int>(), 0);
     EXPECT_GT(d["tags"]["powerPacks"].get<int>(), 0);
     int shots = 0;
@@ -59,7 +34,7 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
         shots += d["components"].value(kind, 0);
     EXPECT_GT(shots, 0) << "no player shot in the air";
 
-    const pb::test::ScreenshotImage& shot = *image;
+    const pb::test::ScreenshotImage& shot = image();
     auto green = [](Rgb c) { return c.g > 150 && c.r < 140 && c.b < 140; };
     auto violet = [](Rgb c) { return c.b > 180 && c.r > 80 && c.g < 130; };
     auto gold = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 110; };
@@ -77,18 +52,18 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
     ASSERT_NO_FATAL_FAILURE(play(680, "--seed 13 --set coins=1000"));
-    int allies = state["components"].value("aidDamage2", 0) + state["components"].value("aidDamage", 0);
+    int allies = state()["components"].value("aidDamage2", 0) + state()["components"].value("aidDamage", 0);
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
-    EXPECT_GT(state["tags"]["Enemy"].get<int>(), 0);
+    EXPECT_GT(state()["tags"]["Enemy"].get<int>(), 0);
     // Left of the blue special button, which shares the allies' hue.
-    EXPECT_GT(image->count(0, 130, 880, 700, allyTeal), 800) << "allies, in their own cool colours";
-    EXPECT_GT(image->count(0, 130, 1280, 700, hostileRed), 300) << "enemies for them to fight";
+    EXPECT_GT(image().count(0, 130, 880, 700, allyTeal), 800) << "allies, in their own cool colours";
+    EXPECT_GT(image().count(0, 130, 1280, 700, hostileRed), 300) << "enemies for them to fight";
 }
 
 TEST_F(LevelScreenshotTest, TheWonLevelShowsItsCardWithTheFiguresAndTheWayOn) {
     ASSERT_NO_FATAL_FAILURE(play(2400, "--seed 2"));
-    ASSERT_EQ(state["tags"]["powerPacks"].get<int>(), 0) << "the pilot has not won by the pictured frame";
-    const pb::test::ScreenshotImage& shot = *image;
+    ASSERT_EQ(state()["tags"]["powerPacks"].get<int>(), 0) << "the pilot has not won by the pictured frame";
+    const pb::test::ScreenshotImage& shot = image();
     auto gold = [](Rgb c) { return c.r > 220 && c.g > 190 && c.b > 110 && c.b < 170; };
     auto nextGreen = [](Rgb c) { return c.g > 190 && c.r < 100 && c.b > 80 && c.b < 130; };
     auto menuTeal = [](Rgb c) { return c.b > 180 && c.g > 160 && c.r < 70; };

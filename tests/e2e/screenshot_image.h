@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/command_run.h"
 
 namespace pb::test {
 
@@ -68,5 +76,67 @@ inline int runInVirtualDisplay(const std::string& arguments, const std::filesyst
 inline bool virtualDisplayAvailable() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
+
+// One run of the game in a window: fixed 1/60 s frames up to `frames`, of which only the last is
+// drawn and pictured, at the window's size, from a data folder of its own. `name` tells apart the
+// runs of one test.
+struct Shot {
+    std::string arguments;
+    int frames = 0;
+    int width = 1280;
+    int height = 720;
+    std::string name = "shot";
+};
+
+// The screenshot tests' fixture: each test has a fresh folder for its runs.
+class ScreenshotTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
+        dir = freshScratchFolder(
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-");
+    }
+
+    // Plays the run, then reads back its picture, which must be the window's size, and its state dump.
+    void shoot(const Shot& shot) {
+        const std::filesystem::path base = dir / shot.name;
+        const std::filesystem::path picture = base.string() + ".png", dump = base.string() + ".json",
+                                    output = base.string() + ".out";
+        const std::string last = std::to_string(shot.frames);
+        const int status =
+            runInVirtualDisplay("--fixed-step --frames " + last + " --draw-from " + last + " --window " +
+                                    std::to_string(shot.width) + "x" + std::to_string(shot.height) +
+                                    " --data-dir " + base.string() + " --screenshot " + picture.string() +
+                                    " --dump-state " + dump.string() + " " + shot.arguments,
+                                output);
+        ASSERT_EQ(status, 0) << std::ifstream(output).rdbuf();
+        Taken& taken = shots_[shot.name];
+        taken.image = std::make_unique<ScreenshotImage>(picture);
+        ASSERT_TRUE(taken.image->loaded()) << IMG_GetError();
+        ASSERT_EQ(taken.image->width(), shot.width);
+        ASSERT_EQ(taken.image->height(), shot.height);
+        std::ifstream in(dump);
+        taken.state = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(taken.state.is_discarded()) << "the state dump " << dump << " is not JSON";
+    }
+    const ScreenshotImage& image(const std::string& name = "shot") const { return *shots_.at(name).image; }
+    const nlohmann::json& state(const std::string& name = "shot") const { return shots_.at(name).state; }
+
+    // An input script for a run to play with --input.
+    std::filesystem::path script(const std::string& name, const std::string& text) const {
+        const std::filesystem::path file = dir / (name + ".jsonl");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    std::filesystem::path dir;
+
+private:
+    struct Taken {
+        std::unique_ptr<ScreenshotImage> image;
+        nlohmann::json state;
+    };
+    std::map<std::string, Taken> shots_;
+};
 
 }  // namespace pb::test

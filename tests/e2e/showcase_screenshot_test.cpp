@@ -1,7 +1,6 @@
 // The showcase scene in a real window under Xvfb: the picture must show what a player would see.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "e2e/screenshot_image.h"
@@ -10,31 +9,13 @@ namespace {
 
 using pb::test::Rgb;
 
-class ShowcaseScreenshotTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!pb::test::virtualDisplayAvailable()) GTEST_SKIP() << "xvfb-run is not installed";
-        dir = std::filesystem::path(testing::TempDir()) / "showcase-shot";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
-};
+using ShowcaseScreenshotTest = pb::test::ScreenshotTest;
 
 TEST_F(ShowcaseScreenshotTest, SpritesTextAndEveryWidgetAreOnScreen) {
-    auto shot = dir / "shot.png";
-    int status = pb::test::runInVirtualDisplay(
-        "--scene showcase --fixed-step --frames 120 --draw-from 120 --data-dir " + dir.string() +
-            " --screenshot " + shot.string(),
-        dir / "out.txt");
-    ASSERT_EQ(status, 0) << "see " << (dir / "out.txt");
-    pb::test::ScreenshotImage image(shot);
-    ASSERT_TRUE(image.loaded()) << IMG_GetError();
-    ASSERT_EQ(image.width(), 1280);
-    ASSERT_EQ(image.height(), 720);
-    auto count = [&](int x0, int y0, int x1, int y1, auto test) { return image.count(x0, y0, x1, y1, test); };
+    ASSERT_NO_FATAL_FAILURE(shoot({.arguments = "--scene showcase", .frames = 120}));
+    auto count = [&](int x0, int y0, int x1, int y1, auto test) {
+        return image().count(x0, y0, x1, y1, test);
+    };
 
     auto cyan = [](Rgb c) { return c.b > 150 && c.g > 130 && c.r < 110; };
     auto orange = [](Rgb c) { return c.r > 180 && c.g > 80 && c.g < 160 && c.b < 100; };

@@ -63,7 +63,9 @@ protected:
         frontend.reset();
         host.reset();
     }
+    // What the disk holds once the writes handed over so far are done.
     float savedCoins() const {
+        if (host && host->settings()) host->settings()->flush();
         SettingsStore saved(folder);
         saved.load();
         return saved.GetFloat("coins", -1);

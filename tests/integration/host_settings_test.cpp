@@ -34,7 +34,9 @@ protected:
         frontend.reset();
         host.reset();
     }
+    // What the disk holds once the writes handed over so far are done.
     int savedInt(const char* key) {
+        if (host && host->settings()) host->settings()->flush();
         SettingsStore store(folder);
         store.load();
         return store.GetInt(key, -1);

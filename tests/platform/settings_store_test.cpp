@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -74,7 +75,7 @@ protected:
         folder_ = root_ / "data";
         previousLogger_ = spdlog::default_logger();
         auto logger = std::make_shared<spdlog::logger>(
-            "settings-test", std::make_shared<spdlog::sinks::ostream_sink_st>(log_));
+            "settings-test", std::make_shared<spdlog::sinks::ostream_sink_mt>(log_));
         spdlog::set_default_logger(logger);
     }
 
@@ -236,9 +237,11 @@ TEST_F(SettingsStoreTest, ChangesAreWrittenOnceTheOldestIsTwoSecondsOld) {
     store.tick(1.0);
     store.SetInt("levelsUnlocked", 2);
     store.tick(0.9);
+    store.flush();
     EXPECT_FALSE(fs::exists(mainFile(folder_)));
     // A later change does not postpone the write, or a stream of changes would never be saved.
     store.tick(0.1);
+    store.flush();
     EXPECT_EQ(saved(), 2);
     EXPECT_FALSE(store.hasUnsavedChanges());
 
@@ -246,19 +249,65 @@ TEST_F(SettingsStoreTest, ChangesAreWrittenOnceTheOldestIsTwoSecondsOld) {
     store.tick(10);
     store.SetInt("levelsUnlocked", 2);
     store.tick(10);
+    store.flush();
     EXPECT_EQ(inodeOf(mainFile(folder_)), afterFirstWrite) << "storing the value it holds is not a change";
     EXPECT_TRUE(store.saveIfChanged());
     EXPECT_EQ(inodeOf(mainFile(folder_)), afterFirstWrite);
 
     store.SetInt("levelsUnlocked", 3);
     store.tick(1.99);
+    store.flush();
     EXPECT_EQ(saved(), 2);
     store.tick(0.01);
+    store.flush();
     EXPECT_EQ(saved(), 3);
 
     store.DeleteAll();
     EXPECT_TRUE(store.saveIfChanged());
     EXPECT_EQ(saved(), -1);
+}
+
+TEST_F(SettingsStoreTest, ASaveThatMustReachTheDiskWaitsForTheDelayedWriteUnderWay) {
+    SettingsStore store(folder_);
+    store.SetInt("levelsUnlocked", 1);
+    store.tick(SettingsStore::kWriteDelaySeconds);
+    store.SetFloat("coins", 10);
+    ASSERT_TRUE(store.save());
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    SettingsStore reader(folder_);
+    EXPECT_TRUE(reader.load().problems.empty());
+    EXPECT_EQ(reader.GetInt("levelsUnlocked"), 1);
+    EXPECT_EQ(reader.GetFloat("coins"), 10) << "on the disk when save() returns, without a flush";
+}
+
+TEST_F(SettingsStoreTest, TheRevisionMovesOnlyWhenWhatTheStoreHoldsChanges) {
+    SettingsStore store(folder_);
+    RevisionWatch reader;
+    EXPECT_TRUE(reader.changed(store.revision())) << "a reader reads once to begin with";
+    EXPECT_FALSE(reader.changed(store.revision()));
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"a new key", [&] { store.SetInt("levelsUnlocked", 1); }, true},
+        {"the value it holds", [&] { store.SetInt("levelsUnlocked", 1); }, false},
+        {"a refused value", [&] { store.SetFloat("coins", std::numeric_limits<float>::quiet_NaN()); }, false},
+        {"a saved write", [&] { ASSERT_TRUE(store.save()); }, false},
+        {"another value", [&] { store.SetFloat("coins", 2); }, true},
+        {"a missing key deleted", [&] { store.DeleteKey("nothing"); }, false},
+        {"a key deleted", [&] { store.DeleteKey("coins"); }, true},
+        {"a load", [&] { store.load(); }, true},
+        {"everything deleted", [&] { store.DeleteAll(); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(reader.changed(store.revision()), step.changes);
+    }
+    SettingsStore other(folder_);
+    EXPECT_TRUE(reader.changed(other.revision())) << "another store is never taken for the one read";
 }
 
 TEST_F(SettingsStoreTest, ASavedFileIsKeptAsTheBackup) {
@@ -431,10 +480,13 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsEverythingAndIsRetriedByTheNextChange
         FullDisk full;
         store.SetInt("levelsUnlocked", 2);
         store.tick(SettingsStore::kWriteDelaySeconds);
+        store.flush();
         EXPECT_THAT(log(), HasSubstr((folder_ / "settings.json.tmp").string()));
         EXPECT_THAT(log(), HasSubstr(std::strerror(EFBIG)));
+        EXPECT_EQ(store.takeNotice(), SettingsStore::kSaveFailedNotice) << "a delayed write fails aloud too";
         const std::string afterFailure = log();
         store.tick(60);
+        store.flush();
         EXPECT_EQ(log(), afterFailure) << "a failed delayed write is not repeated every frame";
         EXPECT_FALSE(store.save());
     }
@@ -448,6 +500,7 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsEverythingAndIsRetriedByTheNextChange
 
     store.SetFloat("coins", 1);
     store.tick(SettingsStore::kWriteDelaySeconds);
+    store.flush();
     EXPECT_FALSE(store.hasUnsavedChanges());
     SettingsStore reader(folder_);
     reader.load();

@@ -81,10 +81,12 @@ protected:
     }
     void TearDown() override {
         game.world.provide<SettingsStore>(nullptr);
+        store.reset();  // its last write done before the folder goes
         PlayerOptionsTest::TearDown();
     }
-    // What the next start of the game would read.
+    // What the next start of the game would read, once the writes handed over so far are done.
     po::Options savedOnDisk() const {
+        store->flush();
         SettingsStore reread(folder);
         reread.load();
         return po::read(&reread);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace pb {
 
@@ -24,6 +25,12 @@ std::string clock(double seconds) {
 
 std::string percent(float share) {
     return std::to_string(int(share * 100 + 0.5f)) + " %";
+}
+
+std::string markdownRow(std::initializer_list<std::string> cells) {
+    std::string row = "|";
+    for (const std::string& cell : cells) row += " " + cell + " |";
+    return row + "\n";
 }
 
 }  // namespace
@@ -79,16 +86,16 @@ BalanceTable summarise(const std::vector<SeedOutcome>& seeds) {
 
 std::string tableText(const BalanceTable& table) {
     std::string out =
-        "| level | kind | win rate | median clear | worst clear | median health left | coins earned | "
-        "allies bought | idle player lost | idle survives |\n"
+        markdownRow({"level", "kind", "win rate", "median clear", "worst clear", "median health left",
+                     "coins earned", "allies bought", "idle player lost", "idle survives"}) +
         "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelRow& r : table.rows) {
         char allies[16];
         std::snprintf(allies, sizeof allies, "%g", r.medianAllies);
-        out += "| " + r.scene + " | " + r.kind + " | " + percent(r.winRate) + " | " + clock(r.medianSeconds) +
-               " | " + clock(r.worstSeconds) + " | " + percent(r.medianHealthLeft) + " | " +
-               std::to_string(int(r.medianCoins + 0.5f)) + " | " + allies + " | " + percent(r.idleLossRate) +
-               " | " + clock(r.idleMedianSeconds) + " |\n";
+        out +=
+            markdownRow({r.scene, r.kind, percent(r.winRate), clock(r.medianSeconds), clock(r.worstSeconds),
+                         percent(r.medianHealthLeft), std::to_string(int(r.medianCoins + 0.5f)), allies,
+                         percent(r.idleLossRate), clock(r.idleMedianSeconds)});
     }
     out += "\n" + std::to_string(table.seeds) +
            " seeds; the medians of the wins. Coins earned over the campaign: " +
@@ -96,52 +103,29 @@ std::string tableText(const BalanceTable& table) {
     return out;
 }
 
-nlohmann::json seedJson(const SeedOutcome& seed) {
-    nlohmann::json pilot = nlohmann::json::array();
-    for (const LevelOutcome& l : seed.pilot)
-        pilot.push_back({{"buildIndex", l.buildIndex},
-                         {"scene", l.scene},
-                         {"kind", l.kind},
-                         {"won", l.won},
-                         {"seconds", l.seconds},
-                         {"healthLeft", l.healthLeft},
-                         {"coinsEarned", l.coinsEarned},
-                         {"alliesBought", l.alliesBought}});
-    nlohmann::json idle = nlohmann::json::array();
-    for (const IdleOutcome& i : seed.idle)
-        idle.push_back({{"buildIndex", i.buildIndex}, {"lost", i.lost}, {"seconds", i.seconds}});
-    return {{"pilot", pilot}, {"idle", idle}};
-}
+// One description of each record's fields serves both ways: what a seed's process writes is what
+// the table reads back.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelOutcome, buildIndex, scene, kind, won, seconds, healthLeft,
+                                   coinsEarned, alliesBought)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(IdleOutcome, buildIndex, lost, seconds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeedOutcome, pilot, idle)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRow, buildIndex, scene, kind, seeds, winRate, medianSeconds,
+                                   worstSeconds, medianHealthLeft, medianCoins, medianAllies, idleLossRate,
+                                   idleMedianSeconds)
 
-SeedOutcome seedFromJson(const nlohmann::json& j) {
-    SeedOutcome seed;
-    for (const auto& l : j.at("pilot"))
-        seed.pilot.push_back({l.at("buildIndex"), l.at("scene"), l.at("kind"), l.at("won"), l.at("seconds"),
-                              l.at("healthLeft"), l.at("coinsEarned"), l.at("alliesBought")});
-    for (const auto& i : j.at("idle"))
-        seed.idle.push_back({i.at("buildIndex"), i.at("lost"), i.at("seconds")});
+nlohmann::json seedJson(const SeedOutcome& seed) {
     return seed;
 }
 
+SeedOutcome seedFromJson(const nlohmann::json& j) {
+    return j.get<SeedOutcome>();
+}
+
 nlohmann::json tableJson(const BalanceTable& table, const std::vector<SeedOutcome>& seeds) {
-    nlohmann::json levels = nlohmann::json::array();
-    for (const LevelRow& r : table.rows)
-        levels.push_back({{"buildIndex", r.buildIndex},
-                          {"scene", r.scene},
-                          {"kind", r.kind},
-                          {"seeds", r.seeds},
-                          {"winRate", r.winRate},
-                          {"medianSeconds", r.medianSeconds},
-                          {"worstSeconds", r.worstSeconds},
-                          {"medianHealthLeft", r.medianHealthLeft},
-                          {"medianCoins", r.medianCoins},
-                          {"medianAllies", r.medianAllies},
-                          {"idleLossRate", r.idleLossRate},
-                          {"idleMedianSeconds", r.idleMedianSeconds}});
-    nlohmann::json runs = nlohmann::json::array();
-    for (const SeedOutcome& s : seeds) runs.push_back(seedJson(s));
-    return {
-        {"seeds", table.seeds}, {"campaignCoins", table.campaignCoins}, {"levels", levels}, {"runs", runs}};
+    return {{"seeds", table.seeds},
+            {"campaignCoins", table.campaignCoins},
+            {"levels", table.rows},
+            {"runs", seeds}};
 }
 
 }  // namespace pb

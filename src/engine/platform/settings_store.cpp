@@ -229,9 +229,38 @@ bool sameValue(const SettingsValue& a, const SettingsValue& b) {
     return x == y && std::signbit(x) == std::signbit(y);
 }
 
+// Puts `values` in `folder`'s settings file. The current file becomes the backup only if it could
+// be read; one that could not is set aside first, so the backup keeps the last good settings.
+bool writeSettings(const fs::path& folder, const SettingsValues& values) {
+    if (!ensureFolder(folder)) return false;
+    const fs::path file = folder / kFileName;
+    const fs::path backup = folder / (std::string(kFileName) + ".bak");
+    const fs::path temp = folder / (std::string(kFileName) + ".tmp");
+    std::vector<fs::path> setAsideFiles;
+    // The backup is replaced only by a current file; without one it is still the last good copy.
+    struct stat info {};
+    const bool clear = clearWay(temp, true, setAsideFiles) && clearWay(file, false, setAsideFiles) &&
+                       clearWay(backup, ::lstat(file.c_str(), &info) == 0, setAsideFiles);
+    if (!setAsideFiles.empty()) pruneDamaged(folder, setAsideFiles);
+    if (!clear) return false;
+    if (!writeFileSynced(temp, formatSettings(values), "settings")) return false;
+    if (!keepBackup(file, backup)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail(file, "replace", error);
+    }
+    return syncFolder(folder, "settings");
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path folder) : folder_(std::move(folder)) {
+SettingsStore::SettingsStore(fs::path folder)
+    : folder_(std::move(folder)),
+      writer_([folder = folder_](const SettingsValues& values) { return writeSettings(folder, values); }) {
     ensureFolder(folder_);
 }
 
@@ -244,11 +273,13 @@ fs::path SettingsStore::backupPath() const {
 }
 
 SettingsLoadResult SettingsStore::load() {
+    flush();
     LoadResult result;
     values_.clear();
     keyBytes_ = 0;
     changed_ = false;
     delayRunning_ = false;
+    revision_ = nextRevision();
     std::vector<fs::path> setAsideFiles;
     const std::pair<fs::path, SettingsSource> candidates[] = {{filePath(), SettingsSource::Main},
                                                               {backupPath(), SettingsSource::Backup}};
@@ -326,49 +357,45 @@ std::vector<std::pair<std::string, SettingsStore::Value>> SettingsStore::entries
 }
 
 void SettingsStore::tick(double realSeconds) {
+    collect();
     if (!delayRunning_) return;
     changeAge_ += realSeconds;
-    if (changeAge_ >= kWriteDelaySeconds) save();
+    if (changeAge_ >= kWriteDelaySeconds) saveSoon();
+}
+
+void SettingsStore::saveSoon() {
+    delayRunning_ = false;
+    if (!changed_ || handedOver_ == revision_) return;
+    handedOver_ = revision_;
+    writer_.submit({values_, revision_});
 }
 
 bool SettingsStore::save() {
     delayRunning_ = false;
-    const bool saved = write();
-    if (saved) {
-        saveFailing_ = false;
-    } else if (!saveFailing_) {
-        saveFailing_ = true;
-        notice_ = kSaveFailedNotice;
-    }
-    return saved;
+    handedOver_ = revision_;
+    writer_.submit({values_, revision_});
+    writer_.flush();
+    return collect().value_or(false);
 }
 
-bool SettingsStore::write() {
-    if (!ensureFolder(folder_)) return false;
-    const fs::path file = filePath();
-    const fs::path temp = folder_ / (std::string(kFileName) + ".tmp");
-    std::vector<fs::path> setAsideFiles;
-    // The current file becomes the backup only if it could be read; one that could not is set aside
-    // first, so the backup keeps the last good settings.
-    // The backup is replaced only by a current file; without one it is still the last good copy.
-    struct stat info {};
-    const bool clear = clearWay(temp, true, setAsideFiles) && clearWay(file, false, setAsideFiles) &&
-                       clearWay(backupPath(), ::lstat(file.c_str(), &info) == 0, setAsideFiles);
-    if (!setAsideFiles.empty()) pruneDamaged(folder_, setAsideFiles);
-    if (!clear) return false;
-    if (!writeFileSynced(temp, formatSettings(values_), "settings")) return false;
-    if (!keepBackup(file, backupPath())) {
-        ::unlink(temp.c_str());
-        return false;
+void SettingsStore::flush() {
+    writer_.flush();
+    collect();
+}
+
+std::optional<bool> SettingsStore::collect() {
+    std::optional<bool> last;
+    for (const SettingsWriteOutcome& outcome : writer_.takeOutcomes()) {
+        last = outcome.saved;
+        if (outcome.saved) {
+            saveFailing_ = false;
+            if (outcome.revision == revision_) changed_ = false;
+        } else if (!saveFailing_) {
+            saveFailing_ = true;
+            notice_ = kSaveFailedNotice;
+        }
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return fail(file, "replace", error);
-    }
-    if (!syncFolder(folder_, "settings")) return false;
-    changed_ = false;
-    return true;
+    return last;
 }
 
 std::optional<std::string> SettingsStore::takeNotice() {
@@ -412,6 +439,7 @@ bool SettingsStore::set(std::string_view key, Value value) {
 }
 
 void SettingsStore::markChanged() {
+    revision_ = nextRevision();
     changed_ = true;
     if (delayRunning_) return;
     delayRunning_ = true;

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/revision.h"
 #include "engine/platform/settings_format.h"
+#include "engine/platform/settings_writer.h"
 
 namespace pb {
 
@@ -36,7 +38,8 @@ struct SettingsLoadResult {
 // that cannot be read (its permissions) is left where it is; the next save sets it aside before the
 // backup is replaced, so the backup that was loaded survives.
 //
-// Everything runs on the main thread.
+// The store is used from the main thread. Its writes run on a thread of their own (SettingsWriter):
+// a save hands over a copy of the values, so the frame that makes it does not wait for the disk.
 class SettingsStore {
 public:
     using Value = SettingsValue;
@@ -72,16 +75,27 @@ public:
     // Sorted by key.
     std::vector<std::pair<std::string, Value>> entries() const;
 
-    // Advances the delayed write by the real (unscaled) seconds since the previous tick. The write
-    // happens once the oldest unsaved change is kWriteDelaySeconds old, so a stream of changes cannot
-    // postpone it for ever. A failed delayed write is not repeated every frame: the next change or an
-    // explicit save tries again.
+    // New at every change of what the store holds (a load included), so a reader that polls it can
+    // read the values only when they changed.
+    Revision revision() const { return revision_; }
+
+    // Advances the delayed write by the real (unscaled) seconds since the previous tick, and takes the
+    // outcomes of the writes that finished. The changes are handed to the writer once the oldest
+    // unsaved one is kWriteDelaySeconds old, so a stream of changes cannot postpone the write for
+    // ever. A failed delayed write is not repeated every frame: the next change or an explicit save
+    // tries again.
     void tick(double realSeconds);
 
-    // Writes now. On failure the error is logged, false is returned and memory is untouched; the
-    // changes stay unsaved, so the next save tries again.
+    // Hands the changes not yet handed over to the writer, without waiting for the disk.
+    void saveSoon();
+    // Writes now and returns once the file is on the disk, after any write under way: for what must
+    // be saved before the game goes on. On failure the error is logged, false is returned and memory
+    // is untouched; the changes stay unsaved, so the next save tries again.
     bool save();
     bool saveIfChanged();
+    // Waits for the writes handed over and takes their outcomes.
+    void flush();
+    // True until a write of the latest change is known to have reached the disk.
     bool hasUnsavedChanges() const { return changed_; }
 
     // A sentence for the player, once: the saved progress was damaged (after a load), or saving has
@@ -100,20 +114,26 @@ public:
         "Your progress cannot be saved right now. The game will keep trying.";
 
 private:
-    bool write();
+    // What the finished writes tell: whether saving works, and whether the latest change is saved.
+    // The outcome of the last of them; none when no write finished.
+    std::optional<bool> collect();
     bool acceptsNewKey(std::string_view key) const;
     bool set(std::string_view key, Value value);
     void markChanged();
 
     std::filesystem::path folder_;
     SettingsValues values_;
+    Revision revision_ = nextRevision();
     // Upper bound of the bytes the keys add to the file, so a store never grows past what load accepts.
     std::size_t keyBytes_ = 0;
     bool changed_ = false;
     bool delayRunning_ = false;
     double changeAge_ = 0;
     bool saveFailing_ = false;
+    Revision handedOver_ = kNoRevision;
     std::optional<std::string> notice_;
+    // Last, so that it finishes its writes while the rest of the store is still there.
+    SettingsWriter writer_;
 };
 
 }  // namespace pb

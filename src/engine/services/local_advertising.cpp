@@ -109,16 +109,14 @@ void LocalAdvertising::open(const std::string& placement, Behaviour& listener) {
     GameObject& fill = w::card(track, "advertProgress", {0, 0}, {1100, 24}, {1, 0.86f, 0.4f, 1});
     fill.GetComponent<Image>()->cornerRadius = 12;
     s.progress = &fill;
-    w::button(card, "advertLearnMore", {-380, -280}, {340, 100}, "Learn more", "L", {0.25f, 0.35f, 0.6f, 1})
-        .addListener([this] { click(); });
-    Button& skipButton =
-        w::button(card, "advertSkip", {480, 300}, {300, 100}, "Skip  S", "S", {0.35f, 0.38f, 0.48f, 1});
-    skipButton.addListener([this] { skip(); });
-    Button& closeButton =
-        w::button(card, "advertClose", {480, 300}, {300, 100}, "Close  X", "X", {0.85f, 0.3f, 0.3f, 1});
-    closeButton.addListener([this] { close(); });
-    s.skipButton = &skipButton.gameObject();
-    s.closeButton = &closeButton.gameObject();
+    w::button(card, "advertLearnMore", {-380, -280}, {340, 100}, "Learn more", "L", {0.25f, 0.35f, 0.6f, 1},
+              [this] { click(); });
+    s.skipButton = &w::button(card, "advertSkip", {480, 300}, {300, 100}, "Skip  S", "S",
+                              {0.35f, 0.38f, 0.48f, 1}, [this] { skip(); })
+                        .gameObject();
+    s.closeButton = &w::button(card, "advertClose", {480, 300}, {300, 100}, "Close  X", "X",
+                               {0.85f, 0.3f, 0.3f, 1}, [this] { close(); })
+                         .gameObject();
     s.screen = &screen;
     if (Audio* audio = world_.service<Audio>()) {
         s.audioWasPaused = audio->paused();

@@ -141,11 +141,10 @@ void LocalStore::openSheet(const Product& product) {
     w::label(card, "storeSheetProduct", {0, 90}, {1000, 44}, product.id, 24, {0.4f, 0.43f, 0.5f, 1});
     w::label(card, "storeSheetPrice", {0, -10}, {1000, 110}, product.price, 84, {0.1f, 0.45f, 0.25f, 1},
              true);
-    w::button(card, "storeBuy", {200, -200}, {380, 120}, "Buy  Return", "Return", {0.13f, 0.6f, 0.3f, 1})
-        .addListener([this] { buy(); });
+    w::button(card, "storeBuy", {200, -200}, {380, 120}, "Buy  Return", "Return", {0.13f, 0.6f, 0.3f, 1},
+              [this] { buy(); });
     w::button(card, "storeCancel", {-200, -200}, {380, 120}, "Cancel  Esc", "Escape",
-              {0.45f, 0.48f, 0.56f, 1})
-        .addListener([this] { cancel(); });
+              {0.45f, 0.48f, 0.56f, 1}, [this] { cancel(); });
     sheet_ = Sheet{product, 0, Ref<GameObject>(screen)};
 }
 

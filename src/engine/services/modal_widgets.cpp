@@ -1,5 +1,7 @@
 #include "engine/services/modal_widgets.h"
 
+#include <utility>
+
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +23,14 @@ RectTransform& place(GameObject& o, Vec2 position, Vec2 size) {
     return rect;
 }
 
+// A child of `parent` in its place, holding the widget's component.
+template <class Widget>
+Widget& placed(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& o = parent.world().CreateObject(name, &parent);
+    place(o, position, size);
+    return o.AddComponent<Widget>();
+}
+
 }  // namespace
 
 GameObject& screen(World& world, const std::string& name, Color backdrop) {
@@ -40,20 +50,16 @@ GameObject& screen(World& world, const std::string& name, Color backdrop) {
 }
 
 GameObject& card(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color fill) {
-    GameObject& o = parent.world().CreateObject(name, &parent);
-    place(o, position, size);
-    auto& image = o.AddComponent<Image>();
+    auto& image = placed<Image>(parent, name, position, size);
     image.color = fill;
     image.panel = true;
     image.cornerRadius = 28;
-    return o;
+    return image.gameObject();
 }
 
 Text& label(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
             int fontSize, Color color, bool bold) {
-    GameObject& o = parent.world().CreateObject(name, &parent);
-    place(o, position, size);
-    auto& t = o.AddComponent<Text>();
+    auto& t = placed<Text>(parent, name, position, size);
     t.text = text;
     t.fontSize = fontSize;
     t.color = color;
@@ -63,14 +69,13 @@ Text& label(GameObject& parent, const std::string& name, Vec2 position, Vec2 siz
 }
 
 Button& button(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
-               const std::string& key, Color color) {
-    GameObject& o = parent.world().CreateObject(name, &parent);
-    place(o, position, size);
-    auto& b = o.AddComponent<Button>();
+               const std::string& key, Color color, std::function<void()> pressed) {
+    auto& b = placed<Button>(parent, name, position, size);
     b.key = key;
     b.color = color;
     b.cornerRadius = 22;
-    label(o, "Label", {0, 0}, size, text, 34, {1, 1, 1, 1}, true);
+    b.addListener(std::move(pressed));
+    label(b.gameObject(), "Label", {0, 0}, size, text, 34, {1, 1, 1, 1}, true);
     return b;
 }
 

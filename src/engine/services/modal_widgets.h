@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -22,9 +23,9 @@ GameObject& screen(World& world, const std::string& name, Color backdrop);
 GameObject& card(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, Color fill);
 Text& label(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
             int fontSize, Color color = {0.96f, 0.97f, 1.0f, 1}, bool bold = false);
-// A button with its label; `key` also presses it.
+// A button with its label that runs `pressed`; `key` also presses it.
 Button& button(GameObject& parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
-               const std::string& key, Color color);
+               const std::string& key, Color color, std::function<void()> pressed);
 
 }  // namespace modal_widgets
 

@@ -47,8 +47,9 @@ float aimAssist::turnTowardsTarget() const {
 }
 
 void aimAssist::Update() {
-    const float turn =
-        player_options::read(world().service<SettingsStore>()).aimAssist ? turnTowardsTarget() : 0.0f;
+    const SettingsStore* store = world().service<SettingsStore>();
+    if (options_.changed(player_options::revision(store))) on_ = player_options::aimAssist(store);
+    const float turn = on_ ? turnTowardsTarget() : 0.0f;
     for (size_t i = 0; i < firePoints.size() && i < restRotations_.size(); ++i) {
         GameObject* point = firePoints[i].get();
         if (!point) continue;

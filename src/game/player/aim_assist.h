@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/data/revision.h"
 
 namespace pb {
 
@@ -29,6 +30,8 @@ private:
     float turnTowardsTarget() const;
 
     std::vector<float> restRotations_;  // each fire point's own local rotation
+    RevisionWatch options_;
+    bool on_ = false;
 };
 
 }  // namespace pb

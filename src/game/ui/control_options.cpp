@@ -49,10 +49,12 @@ void ControlOptions::apply(const Choices& wanted) {
 }
 
 void ControlOptions::Start() {
+    options_.changed(player_options::revision(world().service<SettingsStore>()));
     apply(read());
 }
 
 void ControlOptions::Update() {
+    if (!options_.changed(player_options::revision(world().service<SettingsStore>()))) return;
     const Choices wanted = read();
     if (wanted.floating != applied_.floating || wanted.leftHanded != applied_.leftHanded ||
         wanted.buttonScale != applied_.buttonScale)

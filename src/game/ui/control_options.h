@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/data/revision.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 
@@ -38,6 +39,7 @@ private:
     void apply(const Choices& wanted);
 
     Choices applied_{};
+    RevisionWatch options_;
 };
 
 }  // namespace pb

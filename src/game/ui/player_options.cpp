@@ -29,8 +29,16 @@ Options read(const SettingsStore* store) {
     options.leftHanded = flag(*store, kLeftHandedKey, kDefaultLeftHanded);
     options.buttonScale =
         number(*store, kButtonScaleKey, kMinButtonScale, kMaxButtonScale, kDefaultButtonScale);
-    options.aimAssist = flag(*store, kAimAssistKey, kDefaultAimAssist);
+    options.aimAssist = aimAssist(store);
     return options;
+}
+
+bool aimAssist(const SettingsStore* store) {
+    return store ? flag(*store, kAimAssistKey, kDefaultAimAssist) : kDefaultAimAssist == 1;
+}
+
+Revision revision(const SettingsStore* store) {
+    return store ? store->revision() : kNoRevision;
 }
 
 }  // namespace pb::player_options

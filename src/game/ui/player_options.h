@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/revision.h"
+
 namespace pb {
 class SettingsStore;
 }
@@ -47,5 +49,9 @@ struct Options {
 };
 
 Options read(const SettingsStore* store);
+bool aimAssist(const SettingsStore* store);
+
+// The store's revision, kNoRevision without one: the options need reading again when it changes.
+Revision revision(const SettingsStore* store);
 
 }  // namespace pb::player_options

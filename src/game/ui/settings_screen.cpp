@@ -78,10 +78,10 @@ void settingsScreen::toggle(const char* key, bool current) {
     saved();
 }
 
-// Written now rather than a few seconds on: a player who leaves the game straight from this screen
-// finds the options as set.
+// Handed to the writer now rather than a few seconds on: a player who leaves the game straight from
+// this screen finds the options as set.
 void settingsScreen::saved() {
-    if (SettingsStore* s = store()) s->saveIfChanged();
+    if (SettingsStore* s = store()) s->saveSoon();
     applySavedVolumes(world());
     show();
 }
@@ -124,7 +124,7 @@ void settingsScreen::Start() {
 }
 
 void settingsScreen::Update() {
-    show();
+    if (shown_.changed(po::revision(store()))) show();
 }
 
 void settingsScreen::show() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/data/revision.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -12,8 +13,8 @@ template <class T>
 class TypeBuilder;
 
 // The player's options: each step or switch is saved at once and, for the volumes, heard at once.
-// The screen shows what the store holds every frame, so another switch of the same setting (the mute
-// button beside it) or a value the store refused never leaves it showing something else.
+// The screen shows what the store holds whenever that changes, so another switch of the same setting
+// (the mute button beside it) or a value the store refused never leaves it showing something else.
 class settingsScreen final : public Behaviour {
 public:
     Ref<Slider> musicSlider;
@@ -48,6 +49,8 @@ private:
     void toggle(const char* key, bool current);
     void saved();
     void show();
+
+    RevisionWatch shown_;
 };
 
 }  // namespace pb

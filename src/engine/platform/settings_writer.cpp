@@ -1,0 +1,76 @@
+#include "engine/platform/settings_writer.h"
+
+#include <system_error>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+namespace pb {
+
+SettingsWriter::SettingsWriter(Write write) : write_(std::move(write)) {
+#ifdef __EMSCRIPTEN__
+    threadless_ = true;
+#endif
+}
+
+SettingsWriter::~SettingsWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SettingsWriter::writeHere(const SettingsSnapshot& snapshot) {
+    const bool saved = write_(snapshot.values);
+    std::lock_guard lock(mutex_);
+    outcomes_.push_back({snapshot.revision, saved});
+}
+
+void SettingsWriter::submit(SettingsSnapshot snapshot) {
+    if (!threadless_ && !worker_.joinable()) {
+        try {
+            worker_ = std::thread([this] { run(); });
+        } catch (const std::system_error& error) {
+            spdlog::warn("settings: no thread for the saves ({}); they are written on the game's own",
+                         error.what());
+            threadless_ = true;
+        }
+    }
+    if (threadless_) return writeHere(snapshot);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = std::move(snapshot);
+    }
+    wake_.notify_one();
+}
+
+void SettingsWriter::flush() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+std::vector<SettingsWriteOutcome> SettingsWriter::takeOutcomes() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(outcomes_, {});
+}
+
+void SettingsWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return waiting_ || stopping_; });
+        if (!waiting_) return;
+        SettingsSnapshot snapshot = std::move(*waiting_);
+        waiting_.reset();
+        writing_ = true;
+        lock.unlock();
+        const bool saved = write_(snapshot.values);
+        lock.lock();
+        writing_ = false;
+        outcomes_.push_back({snapshot.revision, saved});
+        done_.notify_all();
+    }
+}
+
+}  // namespace pb
