@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +33,16 @@ TEST(Balance, MeasuresTheAskedLevelOverEachSeedAndWritesTheTableTheJsonAndTheCha
     EXPECT_LE(level["medianSeconds"].get<double>(), level["worstSeconds"].get<double>());
     ASSERT_EQ(table["runs"].size(), 3u);
     // Each seed is its own game: the seeds do not all play out alike.
+    // The runs are listed by seed, whichever process finished first, so two runs compare line by line.
     std::set<double> times;
-    for (const auto& run : table["runs"]) times.insert(run["pilot"][0]["seconds"].get<double>());
+    std::vector<uint64_t> seeds;
+    for (const auto& run : table["runs"]) {
+        times.insert(run["pilot"][0]["seconds"].get<double>());
+        seeds.push_back(run["seed"].get<uint64_t>());
+    }
     EXPECT_GT(times.size(), 1u);
+    EXPECT_EQ(seeds[1], seeds[0] + 1);
+    EXPECT_EQ(seeds[2], seeds[0] + 2);
 
     std::ifstream chart(dir / "balance.png", std::ios::binary);
     char magic[8] = {};

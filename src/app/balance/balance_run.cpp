@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -128,6 +129,10 @@ int runBalance(const Options& options) {
     }
     std::filesystem::remove_all(scratch, ec);
     if (outcomes.empty()) return 1;
+    // The processes finish in whatever order the machine lets them; the runs are listed by seed, so
+    // two runs of the same seeds read the same.
+    std::sort(outcomes.begin(), outcomes.end(),
+              [](const SeedOutcome& a, const SeedOutcome& b) { return a.seed < b.seed; });
 
     const BalanceTable table = summarise(outcomes);
     std::fputs(tableText(table).c_str(), stdout);

@@ -108,7 +108,7 @@ std::string tableText(const BalanceTable& table) {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelOutcome, buildIndex, scene, kind, won, seconds, healthLeft,
                                    coinsEarned, alliesBought)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(IdleOutcome, buildIndex, lost, seconds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeedOutcome, pilot, idle)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeedOutcome, seed, pilot, idle)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelRow, buildIndex, scene, kind, seeds, winRate, medianSeconds,
                                    worstSeconds, medianHealthLeft, medianCoins, medianAllies, idleLossRate,
                                    idleMedianSeconds)

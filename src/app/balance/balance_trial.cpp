@@ -112,6 +112,7 @@ struct Session {
 
 SeedOutcome playTrial(const TrialSetup& setup) {
     SeedOutcome result;
+    result.seed = setup.seed;
     {
         Session session(setup, setup.dataFolder / "pilot");
         Pilot pilot(setup.seed);

@@ -27,6 +27,7 @@ struct IdleOutcome {
 };
 
 struct SeedOutcome {
+    uint64_t seed = 0;
     std::vector<LevelOutcome> pilot;
     std::vector<IdleOutcome> idle;
 };
