@@ -1,7 +1,7 @@
 // The per-frame cost of every ally's search for its nearest enemy: through the shared index, which
 // asks the physics broad-phase, and through the scan of every enemy that each ally did on its own
 // (the tag lookup copied into a list, then every entry measured). Each frame step is in the timing
-// of both: the enemies stand still, so the physics step costs little.
+// of both: the enemies stand still on static bodies, so the physics step costs little.
 #include <benchmark/benchmark.h>
 
 #include <limits>
@@ -37,7 +37,7 @@ struct Battlefield {
             GameObject& e = world.CreateObject("enemy");
             e.setPosition({place(random), place(random)});
             e.setTag(enemy);
-            e.AddComponent<Rigidbody2D>().bodyType = BodyType::Kinematic;
+            e.AddComponent<Rigidbody2D>().bodyType = BodyType::Static;
             auto& c = e.AddComponent<Collider2D>();
             c.shape = ColliderShape::Circle;
             c.radius = 0.25f;

@@ -151,7 +151,10 @@ private:
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), typeIdOf<T>()));
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        static_cast<Behaviour&>(*made).hooks_ = Behaviour::hooksOf<T>();
+    return static_cast<T&>(attach(std::move(made), typeIdOf<T>()));
 }
 
 template <class T>

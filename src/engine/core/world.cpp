@@ -320,13 +320,13 @@ void World::step(float realDeltaTime) {
     runFixedSteps();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+        if (b && b->runs(Behaviour::kUpdate) && b->isActiveAndEnabled()) b->Update();
     }
     runInvokes();
     runRoutines();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b && b->runs(Behaviour::kLateUpdate) && b->isActiveAndEnabled()) b->LateUpdate();
     }
     runDelayedDestroys();
     removeRequested();
@@ -364,7 +364,7 @@ void World::runFixedSteps() {
         time_.deltaTime = time_.fixedDeltaTime;
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (b && b->runs(Behaviour::kFixedUpdate) && b->isActiveAndEnabled()) b->FixedUpdate();
         }
         for (WorldSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
         ++time_.fixedStepCount;
