@@ -2,7 +2,12 @@
 // component, the physics, the UI and the pilot's own look at the scene.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "alloc_counter.h"
+#include "table.h"
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
@@ -51,8 +56,10 @@ void measureLevelOne(benchmark::State& state, int standStillSeconds, bool pilote
     if (piloted) run.frontend.driver = &run.pilot;
     const uint64_t allocationsBefore = bench::allocationsSoFar();
     for (auto _ : state) run.frontend.frame(kFrame);
-    state.counters["allocs/frame"] =
+    const double allocations =
         double(bench::allocationsSoFar() - allocationsBefore) / double(state.iterations());
+    state.counters["allocs/frame"] = allocations;
+    bench::recordFigure(piloted ? "level1.allocations.piloted" : "level1.allocations.unpiloted", allocations);
     const World& world = run.host.world();
     state.counters["enemies"] = double(livingEnemies(world));
     state.counters["packs"] = double(world.CountWithTag("powerPacks"));
@@ -71,6 +78,22 @@ void BM_LevelOneFrameFighting(benchmark::State& state) {
     measureLevelOne(state, 0, true);
 }
 BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+std::string perFrame(const bench::Figures& f, const char* name) {
+    auto it = f.find(name);
+    if (it == f.end()) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", it->second);
+    return text;
+}
+
+const bool kAllocationRow =
+    bench::readsRow("allocations", [](const bench::Figures& f) -> std::optional<std::string> {
+        if (!f.count("level1.allocations.piloted") && !f.count("level1.allocations.unpiloted"))
+            return std::nullopt;
+        return perFrame(f, "level1.allocations.piloted") + " with the pilot (fighting), " +
+               perFrame(f, "level1.allocations.unpiloted") + " without (full level)";
+    });
 
 }  // namespace
 }  // namespace pb

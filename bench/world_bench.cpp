@@ -1,8 +1,14 @@
 // World costs that grow with the number of objects: tag queries and template copies.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "alloc_counter.h"
+#include "table.h"
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
@@ -53,21 +59,36 @@ void BM_FindGameObjectsWithTag(benchmark::State& state) {
 BENCHMARK(BM_FindGameObjectsWithTag)->Arg(1000)->Arg(10000);
 
 // Each iteration makes 100 copies of `tmpl`, destroys them and runs the frame that removes them.
-void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl) {
+// `kind` names the figure of allocations per copy for the closing table.
+void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl, const char* kind) {
     std::vector<GameObject*> copies(100);
+    const uint64_t allocationsBefore = bench::allocationsSoFar();
     for (auto _ : state) {
         for (size_t i = 0; i < copies.size(); ++i) copies[i] = &world.Instantiate(tmpl, {float(i), 50}, 0.0f);
         for (auto* c : copies) world.Destroy(c);
         world.step(1.0f / 60);
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
+    const double copiesMade = double(state.iterations()) * double(copies.size());
+    state.SetItemsProcessed(int64_t(copiesMade));
+    state.counters["allocs/copy"] = double(bench::allocationsSoFar() - allocationsBefore) / copiesMade;
+    bench::recordFigure(std::string("spawns.allocations.") + kind, state.counters["allocs/copy"]);
 }
+
+const bool kSpawnRow = bench::readsRow("spawns", [](const bench::Figures& f) -> std::optional<std::string> {
+    auto code = f.find("spawns.allocations.code"), content = f.find("spawns.allocations.content");
+    if (code == f.end() && content == f.end()) return std::nullopt;
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "%.1f (code-built) / %.1f (content template) allocations per copy and destroy",
+                  code == f.end() ? 0.0 : code->second, content == f.end() ? 0.0 : content->second);
+    return std::string(text);
+});
 
 void BM_InstantiateAndDestroy(benchmark::State& state) {
     World world;
     populate(world, int(state.range(0)));
     SmallEnemyTemplate tmpl;
-    churnCopies(state, world, tmpl);
+    churnCopies(state, world, tmpl, "code");
 }
 BENCHMARK(BM_InstantiateAndDestroy)->Arg(1000)->Arg(10000);
 
@@ -84,7 +105,7 @@ void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
         state.SkipWithError("the fixture template did not load");
         return;
     }
-    churnCopies(state, world, *bullet.tmpl);
+    churnCopies(state, world, *bullet.tmpl, "content");
 }
 BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Arg(1000)->Arg(10000);
 

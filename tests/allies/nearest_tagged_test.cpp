@@ -8,21 +8,65 @@
 
 #include "engine/core/nearest_tagged.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/collision_layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace pb {
 namespace {
 
-// A level of tagged objects that can be reshaped the ways a frame reshapes it.
+// How an object shows to physics: only the first is found by the broad-phase wherever it stands.
+enum class Shape { Body, None, StaticCollider, OffsetCollider, ChildCollider };
+constexpr Shape kShapes[] = {Shape::Body, Shape::None, Shape::StaticCollider, Shape::OffsetCollider,
+                             Shape::ChildCollider};
+
+// A level of tagged objects, with and without colliders, that can be reshaped the ways a frame
+// reshapes it.
 class Level {
 public:
     explicit Level(uint32_t seed) : random_(seed) { enemy_ = world.tags().add("Enemy"); }
 
-    GameObject& add(Vec2 position, std::string_view tag = "Enemy") {
+    GameObject& add(Vec2 position, std::string_view tag = "Enemy", Shape shape = Shape::Body) {
+        // Built as content is, so the fields are in place when the shapes are made.
+        world.beginConstruction();
         GameObject& o = world.CreateObject("object");
         o.setPosition(position);
         o.setTag(tag);
+        // Triggers pass through each other, so objects may share a place and tie.
+        auto addCollider = [](GameObject& on) -> Collider2D& {
+            auto& c = on.AddComponent<Collider2D>();
+            c.shape = ColliderShape::Circle;
+            c.radius = 0.3f;
+            c.isTrigger = true;
+            return c;
+        };
+        switch (shape) {
+            case Shape::Body:
+                o.AddComponent<Rigidbody2D>();
+                addCollider(o);
+                break;
+            case Shape::StaticCollider:
+                addCollider(o);
+                break;
+            case Shape::OffsetCollider:
+                o.AddComponent<Rigidbody2D>();
+                addCollider(o).offset = {3, 0};
+                break;
+            case Shape::ChildCollider:
+                o.AddComponent<Rigidbody2D>();
+                addCollider(world.CreateObject("hitbox", &o));
+                break;
+            case Shape::None:
+                break;
+        }
+        world.endConstruction();
         objects_.push_back(&o);
         return o;
+    }
+    GameObject& addAny(Vec2 position, std::string_view tag = "Enemy") {
+        const int pick = roll(4) == 0 ? 1 + roll(4) : 0;  // mostly bodies, as enemies are
+        return add(position, tag, kShapes[pick]);
     }
 
     // Whole-unit places over a small square, so that equal distances and shared places are common.
@@ -43,9 +87,9 @@ public:
     // One change of the kinds a frame makes; removals wait for the frame's end.
     void change(int spread) {
         GameObject& o = anyObject();
-        switch (roll(5)) {
+        switch (roll(6)) {
             case 0:
-                add(latticePoint(spread));
+                addAny(latticePoint(spread));
                 break;
             case 1:
                 o.SetActive(!o.activeSelf());
@@ -56,10 +100,18 @@ public:
             case 3:
                 world.Destroy(&o);
                 break;
+            case 4:
+                addAny(latticePoint(spread), "Clown");
+                break;
             default:
-                add(latticePoint(spread), "Clown");
+                o.setPosition(latticePoint(spread));
                 break;
         }
+    }
+
+    // Some bodies drift, so the physics step moves them too.
+    void push() {
+        if (Rigidbody2D* body = anyObject().GetComponent<Rigidbody2D>()) body->setVelocity(anyPoint(3));
     }
 
     // Frees what was destroyed and forgets it.
@@ -75,7 +127,9 @@ public:
     bool empty() const { return objects_.empty(); }
     TagId enemy() const { return enemy_; }
 
+    CollisionLayers layers;
     World world;
+    PhysicsWorld physics{world, layers};
 
 private:
     std::mt19937 random_;
@@ -109,7 +163,7 @@ TEST(NearestTaggedTest, AnswersWhatTheScanInLookupOrderAnswersAsTheLevelChangesW
             for (int i = 0; i < c.objects; ++i) {
                 Vec2 p = level.latticePoint(c.spread);
                 if (c.spread == 0) p.x = float(i % 7);  // all on one row
-                level.add(p);
+                level.addAny(p);
             }
             NearestTagged index(level.world);
             for (int frame = 0; frame < 6 && !level.empty(); ++frame) {
@@ -124,9 +178,11 @@ TEST(NearestTaggedTest, AnswersWhatTheScanInLookupOrderAnswersAsTheLevelChangesW
                                                << describe(found) << ", the scan " << describe(expected);
                     if (step % 4 == 3 && !level.empty()) level.change(c.spread);
                 }
-                // Between frames things move.
-                for (int i = 0; i < 5 && !level.empty(); ++i)
+                // Between frames things move, by code and by the physics step.
+                for (int i = 0; i < 5 && !level.empty(); ++i) {
                     level.anyObject().setPosition(level.anyPoint(c.spread));
+                    level.push();
+                }
                 level.endFrame();
             }
         }
@@ -171,8 +227,9 @@ TEST(NearestTaggedTest, PlacesWithoutAFiniteDistanceAreNeverNearest) {
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInf = std::numeric_limits<float>::infinity();
     Level level(1);
-    level.add({kNan, 0});
-    level.add({kInf, 0});
+    // Physics would refuse such places; only objects without a body can hold them.
+    level.add({kNan, 0}, "Enemy", Shape::None);
+    level.add({kInf, 0}, "Enemy", Shape::None);
     NearestTagged index(level.world);
     EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), nullptr);
     GameObject& real = level.add({5, 5});
@@ -181,16 +238,38 @@ TEST(NearestTaggedTest, PlacesWithoutAFiniteDistanceAreNeverNearest) {
     EXPECT_EQ(nearestTaggedByScan(level.world, level.enemy(), {kNan, 0}), nullptr);
 }
 
-TEST(NearestTaggedTest, AMoveWithinAFrameShowsFromTheNextFrame) {
+TEST(NearestTaggedTest, AMoveWithinAFrameShowsAtOnceWhateverTheShape) {
+    for (Shape shape : kShapes) {
+        SCOPED_TRACE(int(shape));
+        Level level(1);
+        GameObject& a = level.add({1, 0}, "Enemy", shape);
+        GameObject& b = level.add({2, 0}, "Enemy", shape);
+        NearestTagged index(level.world);
+        EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &a);
+        a.setPosition({50, 0});
+        EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &b);
+        GameObject& holder = level.world.CreateObject("holder");
+        b.SetParent(&holder);
+        holder.setPosition({-100, 0});  // carries b off to (-98, 0)
+        EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &a);
+    }
+}
+
+TEST(NearestTaggedTest, OnlyAnObjectWhoseOwnBodyCarriesAShapeAtItsPlaceIsLeftToTheBroadPhase) {
+    for (Shape shape : kShapes) {
+        Level level(1);
+        GameObject& o = level.add({1, 0}, "Enemy", shape);
+        EXPECT_EQ(o.foundByBroadPhase(), shape == Shape::Body) << int(shape);
+        EXPECT_EQ(level.world.taggedOutsideBroadPhase(level.enemy()).size(), shape == Shape::Body ? 0u : 1u);
+    }
     Level level(1);
-    GameObject& a = level.add({1, 0});
-    GameObject& b = level.add({2, 0});
+    GameObject& o = level.add({1, 0});
+    o.GetComponent<Collider2D>()->offset = {0, 1};
+    o.setLocalScale({2, 2});  // the shape is made again with its new offset at the next fixed step
+    for (int frame = 0; frame < 3; ++frame) level.endFrame();
+    EXPECT_FALSE(o.foundByBroadPhase());
     NearestTagged index(level.world);
-    EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &a);
-    a.setPosition({5, 0});
-    EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &a);
-    level.endFrame();
-    EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &b);
+    EXPECT_EQ(index.nearest(level.enemy(), {0, 0}), &o);
 }
 
 TEST(NearestTaggedTest, OneIndexIsSharedPerWorldForAsLongAsItIsHeld) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/type_id.h"
 
@@ -82,6 +83,20 @@ public:
 private:
     friend class World;
     friend class GameObject;
+
+    // The per-frame hooks a class overrides: the world calls only those, so a swarm of behaviours
+    // that only react costs nothing each frame.
+    enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t hooksOf() {
+        using Plain = void (Behaviour::*)();
+        return uint8_t((std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdate) |
+                       (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdate) |
+                       (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdate));
+    }
+    bool runs(Hook hook) const { return (hooks_ & hook) && started_; }
+
+    uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -140,6 +140,12 @@ void GameObject::setRotation(float worldDegrees) {
     setLocalRotation(localRotationFor(parent_, worldDegrees));
 }
 
+void GameObject::setFoundByBroadPhase(bool found) {
+    if (found == foundByBroadPhase_) return;
+    foundByBroadPhase_ = found;
+    if (activeInHierarchy_) world_->foundByBroadPhaseChanged(*this);
+}
+
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldDegrees) {
     localPosition_ = toLocal(parent_, worldPosition);
     localRotation_ = localRotationFor(parent_, worldDegrees);

@@ -108,6 +108,13 @@ public:
     TransformListener* transformListener() const { return transformListener_; }
     void setTransformListener(TransformListener* l) { transformListener_ = l; }
 
+    // Whether a search of the world's BroadPhase finds this object wherever it stands: physics says
+    // so for an object whose own shape is kept at its place. Searches scan the others.
+    bool foundByBroadPhase() const { return foundByBroadPhase_; }
+    void setFoundByBroadPhase(bool found);
+    // Its place in its world's list of its tag (World::tagged), while it is active.
+    uint32_t tagSlot() const { return tagSlot_; }
+
 private:
     friend class World;
     explicit GameObject(World& world, std::string name);
@@ -125,7 +132,9 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool keepOnLoad_ = false;
+    bool foundByBroadPhase_ = false;
     uint32_t tagSlot_ = 0;
+    uint32_t outsideSlot_ = 0;  // in World's list of the tag's members the broad-phase misses
     uint32_t liveSlot_ = 0;
     uint64_t serial_ = 0;  // creation order within its world
 
@@ -142,7 +151,10 @@ private:
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...), typeIdOf<T>()));
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        static_cast<Behaviour&>(*made).hooks_ = Behaviour::hooksOf<T>();
+    return static_cast<T&>(attach(std::move(made), typeIdOf<T>()));
 }
 
 template <class T>

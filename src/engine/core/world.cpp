@@ -201,20 +201,50 @@ void World::tagChanged(GameObject& o, TagId oldTag) {
     addToTagIndex(o);
 }
 
-void World::addToTagIndex(GameObject& o) {
-    if (o.tag_ >= tagIndex_.size()) tagIndex_.resize(size_t(o.tag_) + 1);
-    auto& list = tagIndex_[o.tag_];
-    o.tagSlot_ = uint32_t(list.size());
+namespace {
+
+void addToSlotList(std::vector<GameObject*>& list, GameObject& o, uint32_t& slot) {
+    slot = uint32_t(list.size());
     list.push_back(&o);
+}
+
+// The one that fills the gap has its slot moved with it.
+template <class Slot>
+bool removeFromSlotList(std::vector<GameObject*>& list, GameObject& o, Slot slotOf) {
+    const uint32_t slot = slotOf(o);
+    if (slot >= list.size() || list[slot] != &o) return false;
+    list[slot] = list.back();
+    slotOf(*list[slot]) = slot;
+    list.pop_back();
+    return true;
+}
+
+}  // namespace
+
+void World::addToTagIndex(GameObject& o) {
+    if (o.tag_ >= tagIndex_.size()) {
+        tagIndex_.resize(size_t(o.tag_) + 1);
+        outsideBroadPhase_.resize(size_t(o.tag_) + 1);
+    }
+    addToSlotList(tagIndex_[o.tag_], o, o.tagSlot_);
+    if (!o.foundByBroadPhase_) addToSlotList(outsideBroadPhase_[o.tag_], o, o.outsideSlot_);
 }
 
 void World::removeFromTagIndex(GameObject& o, TagId tag) {
     if (tag >= tagIndex_.size()) return;
-    auto& list = tagIndex_[tag];
-    if (o.tagSlot_ >= list.size() || list[o.tagSlot_] != &o) return;
-    list[o.tagSlot_] = list.back();
-    list[o.tagSlot_]->tagSlot_ = o.tagSlot_;
-    list.pop_back();
+    if (!removeFromSlotList(tagIndex_[tag], o, [](GameObject& g) -> uint32_t& { return g.tagSlot_; })) return;
+    removeFromSlotList(outsideBroadPhase_[tag], o, [](GameObject& g) -> uint32_t& { return g.outsideSlot_; });
+}
+
+void World::foundByBroadPhaseChanged(GameObject& o) {
+    // Only the second list changes: the first one's order is the tie rule of searches.
+    if (o.tag_ >= tagIndex_.size()) return;
+    auto& outside = outsideBroadPhase_[o.tag_];
+    if (o.foundByBroadPhase_) {
+        removeFromSlotList(outside, o, [](GameObject& g) -> uint32_t& { return g.outsideSlot_; });
+    } else {
+        addToSlotList(outside, o, o.outsideSlot_);
+    }
 }
 
 // ---------------------------------------------------------------- finding
@@ -222,6 +252,11 @@ void World::removeFromTagIndex(GameObject& o, TagId tag) {
 std::span<GameObject* const> World::tagged(TagId tag) const {
     if (tag >= tagIndex_.size()) return {};
     return tagIndex_[tag];
+}
+
+std::span<GameObject* const> World::taggedOutsideBroadPhase(TagId tag) const {
+    if (tag >= outsideBroadPhase_.size()) return {};
+    return outsideBroadPhase_[tag];
 }
 
 GameObject* World::FindWithTag(TagId tag) const {
@@ -285,13 +320,13 @@ void World::step(float realDeltaTime) {
     runFixedSteps();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+        if (b && b->runs(Behaviour::kUpdate) && b->isActiveAndEnabled()) b->Update();
     }
     runInvokes();
     runRoutines();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b && b->runs(Behaviour::kLateUpdate) && b->isActiveAndEnabled()) b->LateUpdate();
     }
     runDelayedDestroys();
     removeRequested();
@@ -329,7 +364,7 @@ void World::runFixedSteps() {
         time_.deltaTime = time_.fixedDeltaTime;
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
             Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (b && b->runs(Behaviour::kFixedUpdate) && b->isActiveAndEnabled()) b->FixedUpdate();
         }
         for (WorldSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
         ++time_.fixedStepCount;

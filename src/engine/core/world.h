@@ -81,6 +81,9 @@ public:
     GameObject* FindWithTag(TagId tag) const;
     // Active objects with the tag; the view is invalidated by any activation, tag change or removal.
     std::span<GameObject* const> tagged(TagId tag) const;
+    // Those of tagged(tag) that a BroadPhase search may miss (see GameObject::foundByBroadPhase), in
+    // no particular order; invalidated as tagged's view is, and when that flag changes.
+    std::span<GameObject* const> taggedOutsideBroadPhase(TagId tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithTag(TagId tag) const { return tagged(tag).size(); }
@@ -166,6 +169,7 @@ private:
     void componentAttached(Component& component);
     void activeInHierarchyChanged(GameObject& object);
     void tagChanged(GameObject& object, TagId oldTag);
+    void foundByBroadPhaseChanged(GameObject& object);
     void behaviourEnabledChanged(Behaviour& behaviour);
 
     void addToTagIndex(GameObject& object);
@@ -193,6 +197,7 @@ private:
     uint64_t refusalLoggedFrame_ = UINT64_MAX;
     uint64_t nextSerial_ = 0;
     std::vector<std::vector<GameObject*>> tagIndex_;
+    std::vector<std::vector<GameObject*>> outsideBroadPhase_;  // by tag, as tagIndex_
     std::vector<Behaviour*> behaviours_;  // creation order; removed ones are nulled, then compacted
     size_t removedBehaviours_ = 0;
     std::vector<Behaviour*> startQueue_;

@@ -83,6 +83,23 @@ void Collider2D::queueRefreshOn(GameObject& object) {
     }
 }
 
+bool Collider2D::holdsItsObject() const {
+    // The body's origin is the object's place, and a shape centred there holds it however the
+    // shape is scaled or turned.
+    if (!fixture_ || placed_.center.x != 0 || placed_.center.y != 0) return false;
+    const Rigidbody2D* own = gameObject().GetComponent<Rigidbody2D>();
+    return own && own->body_ && placed_.body == own->body_;
+}
+
+void Collider2D::updateFoundByBroadPhase(GameObject& object) {
+    bool found = false;
+    for (const auto& c : object.components())
+        if (c->typeId() == typeIdOf<Collider2D>() &&
+            static_cast<const Collider2D*>(c.get())->holdsItsObject())
+            found = true;
+    object.setFoundByBroadPhase(found);
+}
+
 void Collider2D::resolveShape() {
     if (shapeResolved_) return;
     shapeResolved_ = true;
@@ -181,6 +198,7 @@ void Collider2D::attach() {
     fixture_ = body->CreateFixture(&def);
     placed_ = p;
     if (Rigidbody2D* owner = rigidbodyOf(body)) owner->refreshMass();
+    updateFoundByBroadPhase(gameObject());
 }
 
 void Collider2D::detach() {
@@ -190,6 +208,7 @@ void Collider2D::detach() {
         fixture_ = nullptr;
         placed_ = {};
         if (Rigidbody2D* owner = rigidbodyOf(body)) owner->refreshMass();
+        updateFoundByBroadPhase(gameObject());
     }
     if (ownBody_) {
         physics()->box2d().DestroyBody(ownBody_);

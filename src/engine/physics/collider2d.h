@@ -76,6 +76,9 @@ private:
     void resolveShape();
     // Queues a refresh of every collider on `object` that has a fixture.
     static void queueRefreshOn(GameObject& object);
+    // Whether one of the object's colliders keeps it findable by the broad-phase (see PhysicsWorld).
+    static void updateFoundByBroadPhase(GameObject& object);
+    bool holdsItsObject() const;
 
     b2Fixture* fixture_ = nullptr;
     b2Body* ownBody_ = nullptr;  // the static body of a collider with no Rigidbody2D above it

@@ -38,6 +38,7 @@ PhysicsWorld::PhysicsWorld(World& world, const CollisionLayers& layers)
     box2d_->SetAllowSleeping(false);
     world_.addSystem(this);
     world_.provide<PhysicsWorld>(this);
+    world_.provide<BroadPhase>(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -50,10 +51,12 @@ PhysicsWorld::~PhysicsWorld() {
         collider->ownBody_ = nullptr;
         collider->placed_ = {};
         collider->refreshQueued_ = false;
+        collider->gameObject().setFoundByBroadPhase(false);
     }
     box2d_->SetContactListener(nullptr);
     world_.removeSystem(this);
     if (world_.service<PhysicsWorld>() == this) world_.provide<PhysicsWorld>(nullptr);
+    if (world_.service<BroadPhase>() == this) world_.provide<BroadPhase>(nullptr);
 }
 
 size_t PhysicsWorld::bodyCount() const {
@@ -127,6 +130,23 @@ void PhysicsWorld::copyPosesBack() {
     }
 }
 
+// ---------------------------------------------------------------- broad-phase
+
+void PhysicsWorld::query(Vec2 low, Vec2 high, Visitor& visitor) {
+    struct Reporter final : b2QueryCallback {
+        explicit Reporter(Visitor& v) : visitor(v) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (Collider2D* collider = colliderOf(fixture)) visitor.found(collider->gameObject());
+            return true;
+        }
+        Visitor& visitor;
+    } reporter(visitor);
+    b2AABB box;
+    box.lowerBound = toB2(low);
+    box.upperBound = toB2(high);
+    box2d_->QueryAABB(&reporter, box);
+}
+
 // ---------------------------------------------------------------- bodies
 
 void PhysicsWorld::destroyBody(b2Body* body) {
@@ -135,6 +155,7 @@ void PhysicsWorld::destroyBody(b2Body* body) {
         if (!collider) continue;
         collider->fixture_ = nullptr;
         collider->placed_ = {};
+        Collider2D::updateFoundByBroadPhase(collider->gameObject());
         // A collider that was moved elsewhere in the hierarchy and outlives this body finds its new one.
         if (collider->ownBody_ != body && !collider->gameObject().destroyRequested()) queueRefresh(*collider);
     }

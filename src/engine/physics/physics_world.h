@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/broad_phase.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 
@@ -35,7 +36,11 @@ class Rigidbody2D;
 // create, move, deactivate and destroy objects: nothing in Box2D is locked by then.
 // A contact ended by deactivating, moving or reshaping an object is reported after the next step; one
 // ended by removing an object is reported at the end of that frame, to the surviving side only.
-class PhysicsWorld final : public WorldSystem {
+//
+// It is also the world's BroadPhase, through Box2D's own tree of fixtures: the object of a collider
+// on its own Rigidbody2D's object, centred there, is found wherever it stands, since the body follows
+// every move of the object at once and its shape holds the body's origin.
+class PhysicsWorld final : public WorldSystem, public BroadPhase {
 public:
     PhysicsWorld(World& world, const CollisionLayers& layers);
     ~PhysicsWorld() override;
@@ -48,6 +53,7 @@ public:
 
     void fixedStep(float dt) override;
     void beforeFree(std::span<GameObject* const> dying) override;
+    void query(Vec2 low, Vec2 high, Visitor& visitor) override;
 
 private:
     friend class Rigidbody2D;
