@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
 #include "engine/game_host.h"
@@ -52,15 +53,21 @@ void BM_FindGameObjectsWithTag(benchmark::State& state) {
 }
 BENCHMARK(BM_FindGameObjectsWithTag)->Arg(1000)->Arg(10000);
 
-// Each iteration makes 100 copies of `tmpl`, destroys them and runs the frame that removes them.
+// Each iteration makes `range(1)` copies of `tmpl`, destroys them and runs the frame that removes
+// them; one round beforehand warms the template, so "allocs/copy" counts what a warm spawn costs.
 void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl) {
-    std::vector<GameObject*> copies(100);
-    for (auto _ : state) {
+    std::vector<GameObject*> copies(size_t(state.range(1)));
+    auto round = [&] {
         for (size_t i = 0; i < copies.size(); ++i) copies[i] = &world.Instantiate(tmpl, {float(i), 50}, 0.0f);
         for (auto* c : copies) world.Destroy(c);
         world.step(1.0f / 60);
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(copies.size()));
+    };
+    round();
+    const uint64_t allocationsBefore = bench::allocationsSoFar();
+    for (auto _ : state) round();
+    const double made = double(state.iterations()) * double(copies.size());
+    state.counters["allocs/copy"] = double(bench::allocationsSoFar() - allocationsBefore) / made;
+    state.SetItemsProcessed(int64_t(made));
 }
 
 void BM_InstantiateAndDestroy(benchmark::State& state) {
@@ -69,7 +76,7 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
     SmallEnemyTemplate tmpl;
     churnCopies(state, world, tmpl);
 }
-BENCHMARK(BM_InstantiateAndDestroy)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_InstantiateAndDestroy)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 
 // Copies of a template read from content (a projectile with a body, a trigger and a hit source),
 // in a world that already holds `range(0)` objects.
@@ -86,7 +93,7 @@ void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
     }
     churnCopies(state, world, *bullet.tmpl);
 }
-BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 
 }  // namespace
 }  // namespace pb

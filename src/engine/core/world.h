@@ -81,6 +81,7 @@ public:
     GameObject* FindWithTag(TagId tag) const;
     // Active objects with the tag; the view is invalidated by any activation, tag change or removal.
     std::span<GameObject* const> tagged(TagId tag) const;
+    std::span<GameObject* const> tagged(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithTag(TagId tag) const { return tagged(tag).size(); }
@@ -180,7 +181,7 @@ private:
     void runRoutines();
     void runDelayedDestroys();
     void removeRequested();
-    void removeNow(std::vector<GameObject*> roots);
+    void removeNow(std::span<GameObject* const> roots);
 
     Time time_;
     Random random_;
@@ -204,6 +205,18 @@ private:
 
     std::vector<GameObject*> destroyRequests_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // Lists a frame fills and empties again, kept with their room so that a warm frame does not
+    // reach the heap. A call that finds its list taken (a nested one) simply makes another.
+    std::vector<Behaviour*> startingSpare_;
+    std::vector<GameObject*> markStack_;
+    std::vector<GameObject*> removingSpare_;
+    std::vector<GameObject*> dyingSpare_;
+    std::vector<ObjectId> dueDestroys_;
+    std::vector<size_t> dueInvokes_;
+    // The emptied lists of removed objects, with their room, for the next objects made.
+    static constexpr size_t kMaxSpareLists = 1024;
+    std::vector<std::vector<std::unique_ptr<Component>>> spareComponentLists_;
+    std::vector<std::vector<GameObject*>> spareChildLists_;
     std::vector<InvokeEntry> invokes_;
     uint64_t invokeOrder_ = 0;
     std::vector<RoutineEntry> routines_;

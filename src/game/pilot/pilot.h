@@ -34,7 +34,7 @@ private:
         bool shoot = false;
     };
 
-    Aim chooseAim(const World& world, Vec2 me, float healthFraction) const;
+    Aim chooseAim(const World& world, Vec2 me, float healthFraction);
     Vec2 avoidThreats(const World& world, Vec2 me) const;
     Vec2 steerAround(Vec2 me, Vec2 point) const;
     Vec2 escape(Vec2 me) const;
@@ -45,6 +45,7 @@ private:
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
     std::vector<GameObject*> threats_;
+    std::vector<GameObject*> scratch_;  // pickups or bases, while an aim is chosen
     Random random_;
     uint64_t frame_ = 0;
     Vec2 lastPosition_{};
