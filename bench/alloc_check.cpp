@@ -9,9 +9,18 @@
 #include "level_run.h"
 
 namespace pb::bench {
+
+// Stops here once per allocating frame when run under a debugger (`break pb::bench::frameAllocated`),
+// which is the quickest way to the code that allocated.
+[[gnu::noinline]] void frameAllocated(int frame, uint64_t count) {
+    asm volatile("" ::"r"(frame), "r"(count) : "memory");
+}
+
 namespace {
 
-constexpr int kWarmUpFrames = 20 * 60;
+// The pilot wins the level at about half a minute; nobody fighting, the enemies keep filling it.
+constexpr int kPilotWarmUpFrames = 20 * 60;
+constexpr int kIdleWarmUpFrames = 30 * 60;
 constexpr int kCountedFrames = 10 * 60;
 
 struct Span {
@@ -22,17 +31,11 @@ struct Span {
     size_t objects = 0;
 };
 
-// Stops here once per allocating frame when run under a debugger (`break pb::bench::frameAllocated`),
-// which is the quickest way to the code that allocated.
-[[gnu::noinline]] void frameAllocated(int frame, uint64_t count) {
-    asm volatile("" ::"r"(frame), "r"(count) : "memory");
-}
-
 bool measure(bool piloted, Span& span) {
     LevelRun run;
     if (!run.loaded()) return false;
     if (piloted) run.frontend.driver = &run.pilot;
-    for (int i = 0; i < kWarmUpFrames; ++i) run.frontend.frame(kFrame);
+    for (int i = 0; i < (piloted ? kPilotWarmUpFrames : kIdleWarmUpFrames); ++i) run.frontend.frame(kFrame);
     for (int i = 0; i < kCountedFrames; ++i) {
         const uint64_t before = allocationsSoFar();
         run.frontend.frame(kFrame);
@@ -65,7 +68,7 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "level 1 mid-fight, %-6s: %.3f allocations/frame (%llu over %d warm frames, %d of them "
-            "allocated, the first at +%d), %d enemies, %zu objects\n",
+            "allocated, the first at frame %d of them), %d enemies, %zu objects\n",
             name.data(), double(span.allocations) / kCountedFrames,
             static_cast<unsigned long long>(span.allocations), kCountedFrames, span.framesThatAllocated,
             span.firstAllocatingFrame, span.enemies, span.objects);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
@@ -36,22 +37,29 @@ void World::clear() {
 
 // ---------------------------------------------------------------- objects
 
+namespace {
+// A full `list` about to grow moves into the last kept list when that one has more room, and leaves
+// its own storage kept in its place; what the heap would have done, without the heap.
+template <class T>
+void growIntoSpare(std::vector<T>& list, std::vector<std::vector<T>>& spares) {
+    if (list.size() < list.capacity() || spares.empty() || spares.back().capacity() <= list.size()) return;
+    std::vector<T>& spare = spares.back();
+    spare.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.swap(spare);
+    spare.clear();
+    if (spare.capacity() == 0) spares.pop_back();
+}
+}  // namespace
+
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& o = *owned;
     o.serial_ = ++nextSerial_;
-    if (!spareComponentLists_.empty()) {
-        o.components_ = std::move(spareComponentLists_.back());
-        spareComponentLists_.pop_back();
-    }
-    if (!spareChildLists_.empty()) {
-        o.children_ = std::move(spareChildLists_.back());
-        spareChildLists_.pop_back();
-    }
     o.liveSlot_ = uint32_t(objects_.size());
     objects_.push_back(std::move(owned));
     if (parent) {
         o.parent_ = parent;
+        growIntoSpare(parent->children_, spareChildLists_);
         parent->children_.push_back(&o);
         o.activeInHierarchy_ = parent->activeInHierarchy_;
     }
@@ -124,6 +132,10 @@ void World::endConstruction() {
         }
     }
     constructed_.clear();
+}
+
+void World::roomForOneMore(std::vector<std::unique_ptr<Component>>& components) {
+    growIntoSpare(components, spareComponentLists_);
 }
 
 void World::componentAttached(Component& c) {

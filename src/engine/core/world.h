@@ -165,6 +165,8 @@ private:
 
     // GameObject and Behaviour call these.
     void componentAttached(Component& component);
+    // Before a component joins a full list: the list trades its storage for a roomier kept one.
+    void roomForOneMore(std::vector<std::unique_ptr<Component>>& components);
     void activeInHierarchyChanged(GameObject& object);
     void tagChanged(GameObject& object, TagId oldTag);
     void behaviourEnabledChanged(Behaviour& behaviour);
@@ -213,7 +215,7 @@ private:
     std::vector<GameObject*> dyingSpare_;
     std::vector<ObjectId> dueDestroys_;
     std::vector<size_t> dueInvokes_;
-    // The emptied lists of removed objects, with their room, for the next objects made.
+    // The emptied lists of removed objects, with their room, for the objects that outgrow theirs.
     static constexpr size_t kMaxSpareLists = 1024;
     std::vector<std::vector<std::unique_ptr<Component>>> spareComponentLists_;
     std::vector<std::vector<GameObject*>> spareChildLists_;
