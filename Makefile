@@ -52,6 +52,7 @@ bench: deps
 	cmake -S . -B build-bench -DPB_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	./build-bench/bench/pb_bench
+	./build-bench/bench/pb_alloc_check
 
 # libFuzzer targets built with clang in build-fuzz/, each run for FUZZ_SECONDS (a minute by default);
 # never part of `make test`, which replays what they find (fuzz/crashes/).

@@ -7,48 +7,21 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "level_run.h"
 #include "table.h"
-
-#include "engine/audio/headless_audio.h"
-#include "engine/core/log.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
-#include "game/game_types.h"
-#include "game/pilot/pilot.h"
 
 namespace pb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-int livingEnemies(const World& world) {
-    int n = 0;
-    for (const char* tag : {"Enemy", "Clown", "bigImp", "bossImp"}) n += world.CountWithTag(tag);
-    return n;
-}
-
-// The first level, headless, with the statics of a fresh program around it.
-struct LevelRun {
-    LevelRun() {
-        Log::init({}, false);
-        registerGameTypes();
-        resetGameStatics();
-    }
-    ~LevelRun() {
-        host.shutdown();
-        resetGameStatics();
-    }
-
-    GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>("")};
-    Frontend frontend{host};
-    Pilot pilot{7};
-};
+using bench::kFrame;
+using bench::LevelRun;
+using bench::livingEnemies;
 
 // Measures frames of the level after `standStillSeconds` of nobody playing, with the pilot at the
 // controls from then on or not.
 void measureLevelOne(benchmark::State& state, int standStillSeconds, bool piloted) {
     LevelRun run;
-    if (!run.host.ok() || !run.host.scenes().loadFirst(1).empty()) {
+    if (!run.loaded()) {
         state.SkipWithError("level 1 did not load");
         return;
     }
@@ -83,7 +56,7 @@ std::string perFrame(const bench::Figures& f, const char* name) {
     auto it = f.find(name);
     if (it == f.end()) return "-";
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", it->second);
+    std::snprintf(text, sizeof text, "%.3g", it->second);
     return text;
 }
 

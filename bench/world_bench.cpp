@@ -58,19 +58,22 @@ void BM_FindGameObjectsWithTag(benchmark::State& state) {
 }
 BENCHMARK(BM_FindGameObjectsWithTag)->Arg(1000)->Arg(10000);
 
-// Each iteration makes 100 copies of `tmpl`, destroys them and runs the frame that removes them.
-// `kind` names the figure of allocations per copy for the closing table.
+// Each iteration makes `range(1)` copies of `tmpl`, destroys them and runs the frame that removes
+// them; one round beforehand warms the template, so "allocs/copy" counts what a warm spawn costs.
+// `kind` names that figure for the closing table.
 void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl, const char* kind) {
-    std::vector<GameObject*> copies(100);
-    const uint64_t allocationsBefore = bench::allocationsSoFar();
-    for (auto _ : state) {
+    std::vector<GameObject*> copies(size_t(state.range(1)));
+    auto round = [&] {
         for (size_t i = 0; i < copies.size(); ++i) copies[i] = &world.Instantiate(tmpl, {float(i), 50}, 0.0f);
         for (auto* c : copies) world.Destroy(c);
         world.step(1.0f / 60);
-    }
-    const double copiesMade = double(state.iterations()) * double(copies.size());
-    state.SetItemsProcessed(int64_t(copiesMade));
-    state.counters["allocs/copy"] = double(bench::allocationsSoFar() - allocationsBefore) / copiesMade;
+    };
+    round();
+    const uint64_t allocationsBefore = bench::allocationsSoFar();
+    for (auto _ : state) round();
+    const double made = double(state.iterations()) * double(copies.size());
+    state.counters["allocs/copy"] = double(bench::allocationsSoFar() - allocationsBefore) / made;
+    state.SetItemsProcessed(int64_t(made));
     bench::recordFigure(std::string("spawns.allocations.") + kind, state.counters["allocs/copy"]);
 }
 
@@ -79,7 +82,7 @@ const bool kSpawnRow = bench::readsRow("spawns", [](const bench::Figures& f) -> 
     if (code == f.end() && content == f.end()) return std::nullopt;
     char text[128];
     std::snprintf(text, sizeof text,
-                  "%.1f (code-built) / %.1f (content template) allocations per copy and destroy",
+                  "%.3g (code-built) / %.3g (content template) allocations per warm copy and destroy",
                   code == f.end() ? 0.0 : code->second, content == f.end() ? 0.0 : content->second);
     return std::string(text);
 });
@@ -90,7 +93,7 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
     SmallEnemyTemplate tmpl;
     churnCopies(state, world, tmpl, "code");
 }
-BENCHMARK(BM_InstantiateAndDestroy)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_InstantiateAndDestroy)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 
 // Copies of a template read from content (a projectile with a body, a trigger and a hit source),
 // in a world that already holds `range(0)` objects.
@@ -107,7 +110,7 @@ void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
     }
     churnCopies(state, world, *bullet.tmpl, "content");
 }
-BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 
 }  // namespace
 }  // namespace pb

@@ -57,8 +57,9 @@ void Frontend::frame(float realDeltaTime) {
     ui.update();
     if (input.backPressed() && !covered && !ui.modalShown()) goBack(world);
     world.step(realDeltaTime);
-    for (VirtualCamera* camera : world.FindObjectsOfType<VirtualCamera>())
-        camera->followTarget(world.time().deltaTime);
+    for (Component* camera : world.componentsOfType(typeIdOf<VirtualCamera>()))
+        if (camera->gameObject().activeInHierarchy())
+            static_cast<VirtualCamera*>(camera)->followTarget(world.time().deltaTime);
     notice.update(world.time().unscaledDeltaTime);
     const double wallNow = wallClock();
     const double wallSeconds = lastWallTime_ ? wallNow - *lastWallTime_ : 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/type_id.h"
 
 namespace pb {
@@ -18,6 +19,9 @@ class Component {
 public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
+    // Every component type takes its memory from the pool.
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *object_; }

@@ -49,6 +49,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component, TypeId type)
     component->object_ = this;
     component->type_ = type;
     Component& c = *component;
+    world_->roomForOneMore(components_);
     components_.push_back(std::move(component));
     world_->componentAttached(c);
     return c;

@@ -86,7 +86,7 @@ void TypeRegistry::insert(std::unique_ptr<ComponentTypeInfo> info) {
 }
 
 const ComponentTypeInfo* TypeRegistry::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.get();
 }
 

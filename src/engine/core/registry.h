@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/core/string_hash.h"
 #include "engine/core/type_id.h"
 
 namespace pb {
@@ -331,7 +332,7 @@ public:
 
 private:
     void insert(std::unique_ptr<ComponentTypeInfo> info);
-    std::unordered_map<std::string, std::unique_ptr<ComponentTypeInfo>> byName_;
+    std::unordered_map<std::string, std::unique_ptr<ComponentTypeInfo>, StringHash, std::equal_to<>> byName_;
     std::unordered_map<TypeId, const ComponentTypeInfo*> byId_;
     std::vector<const ComponentTypeInfo*> ordered_;
 };

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/string_hash.h"
+
 namespace pb {
 
 using TagId = uint16_t;
@@ -23,13 +25,8 @@ public:
     size_t size() const { return names_.size(); }
 
 private:
-    // Transparent, so a lookup by string_view (every frame, by the roller) builds no string.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     std::vector<std::string> names_;
-    std::unordered_map<std::string, TagId, NameHash, std::equal_to<>> ids_;
+    std::unordered_map<std::string, TagId, StringHash, std::equal_to<>> ids_;
 };
 
 }  // namespace pb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
@@ -31,10 +32,24 @@ void World::clear() {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->parent()) roots.push_back(o.get());
-    removeNow(std::move(roots));
+    removeNow(roots);
 }
 
 // ---------------------------------------------------------------- objects
+
+namespace {
+// A full `list` about to grow moves into the last kept list when that one has more room, and leaves
+// its own storage kept in its place; what the heap would have done, without the heap.
+template <class T>
+void growIntoSpare(std::vector<T>& list, std::vector<std::vector<T>>& spares) {
+    if (list.size() < list.capacity() || spares.empty() || spares.back().capacity() <= list.size()) return;
+    std::vector<T>& spare = spares.back();
+    spare.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.swap(spare);
+    spare.clear();
+    if (spare.capacity() == 0) spares.pop_back();
+}
+}  // namespace
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -44,6 +59,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     if (parent) {
         o.parent_ = parent;
+        growIntoSpare(parent->children_, spareChildLists_);
         parent->children_.push_back(&o);
         o.activeInHierarchy_ = parent->activeInHierarchy_;
     }
@@ -85,7 +101,8 @@ void World::Destroy(GameObject* object, float delay) {
         return;
     }
     // The whole subtree is marked so that code running later this frame can tell it is going.
-    std::vector<GameObject*> stack{object};
+    std::vector<GameObject*>& stack = markStack_;
+    stack.assign(1, object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -115,6 +132,10 @@ void World::endConstruction() {
         }
     }
     constructed_.clear();
+}
+
+void World::roomForOneMore(std::vector<std::unique_ptr<Component>>& components) {
+    growIntoSpare(components, spareComponentLists_);
 }
 
 void World::componentAttached(Component& c) {
@@ -259,6 +280,11 @@ std::span<GameObject* const> World::taggedOutsideBroadPhase(TagId tag) const {
     return outsideBroadPhase_[tag];
 }
 
+std::span<GameObject* const> World::tagged(std::string_view tag) const {
+    auto id = tags_.find(tag);
+    return id ? tagged(*id) : std::span<GameObject* const>{};
+}
+
 GameObject* World::FindWithTag(TagId tag) const {
     auto list = tagged(tag);
     return list.empty() ? nullptr : list.front();
@@ -342,8 +368,9 @@ void World::step(float realDeltaTime) {
 
 void World::runStarts() {
     // Only what was queued before this frame: objects made during Start begin next frame.
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    std::vector<Behaviour*> queue = std::move(startingSpare_);
+    queue.clear();
+    queue.swap(startQueue_);
     for (Behaviour* b : queue) {
         if (!b) continue;
         b->startQueued_ = false;
@@ -352,6 +379,8 @@ void World::runStarts() {
         b->started_ = true;
         b->Start();
     }
+    queue.clear();
+    startingSpare_ = std::move(queue);
 }
 
 void World::runFixedSteps() {
@@ -400,7 +429,8 @@ void World::runInvokes() {
     // Calls made by a call join the same pass when they are already due (a delay of 0 runs at once).
     constexpr int kMaxCatchUpPerEntry = 64;
     for (int pass = 0; pass < kMaxCatchUpPerEntry; ++pass) {
-        std::vector<size_t> due;
+        std::vector<size_t>& due = dueInvokes_;
+        due.clear();
         for (size_t i = 0; i < invokes_.size(); ++i)
             if (!invokes_[i].cancelled && invokes_[i].due <= time_.time + kTimeTolerance) due.push_back(i);
         if (due.empty()) break;
@@ -473,23 +503,28 @@ void World::runRoutines() {
 
 void World::runDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
-    std::vector<DelayedDestroy> keep;
-    std::vector<ObjectId> due;
-    for (const auto& d : delayedDestroys_) {
+    std::vector<ObjectId>& due = dueDestroys_;
+    due.clear();
+    size_t kept = 0;
+    for (const DelayedDestroy& d : delayedDestroys_) {
         if (d.due <= time_.time + kTimeTolerance)
             due.push_back(d.id);
         else
-            keep.push_back(d);
+            delayedDestroys_[kept++] = d;
     }
-    delayedDestroys_ = std::move(keep);
+    delayedDestroys_.resize(kept);
     for (ObjectId id : due) Destroy(ObjectTable::get(id));
 }
 
 void World::removeRequested() {
     while (!destroyRequests_.empty()) {
-        auto roots = std::move(destroyRequests_);
-        destroyRequests_.clear();
-        removeNow(std::move(roots));
+        // The two lists trade places: OnDestroy may ask for more removals while these go.
+        std::vector<GameObject*> roots = std::move(removingSpare_);
+        roots.clear();
+        roots.swap(destroyRequests_);
+        removeNow(roots);
+        roots.clear();
+        removingSpare_ = std::move(roots);
     }
 }
 
@@ -505,9 +540,10 @@ void World::removeAllButKept() {
     removeRequested();
 }
 
-void World::removeNow(std::vector<GameObject*> roots) {
+void World::removeNow(std::span<GameObject* const> roots) {
     // Gather whole subtrees, parents first, skipping anything already gone.
-    std::vector<GameObject*> dying;
+    std::vector<GameObject*> dying = std::move(dyingSpare_);
+    dying.clear();
     for (GameObject* root : roots) {
         if (!ObjectTable::get(root->id())) continue;
         size_t begin = dying.size();
@@ -515,7 +551,10 @@ void World::removeNow(std::vector<GameObject*> roots) {
         for (size_t i = begin; i < dying.size(); ++i)
             for (GameObject* c : dying[i]->children_) dying.push_back(c);
     }
-    if (dying.empty()) return;
+    if (dying.empty()) {
+        dyingSpare_ = std::move(dying);
+        return;
+    }
     std::sort(dying.begin(), dying.end());
     dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
     for (GameObject* o : dying) o->destroyRequested_ = true;
@@ -552,6 +591,13 @@ void World::removeNow(std::vector<GameObject*> roots) {
     }
     // Free in one sweep of the owning list: swap each dying object to the back and drop it.
     for (GameObject* o : dying) {
+        // The components go first, in their order, as they would with their object.
+        o->components_.clear();
+        o->children_.clear();
+        if (o->components_.capacity() > 0 && spareComponentLists_.size() < kMaxSpareLists)
+            spareComponentLists_.push_back(std::move(o->components_));
+        if (o->children_.capacity() > 0 && spareChildLists_.size() < kMaxSpareLists)
+            spareChildLists_.push_back(std::move(o->children_));
         uint32_t slot = o->liveSlot_;
         std::swap(objects_[slot], objects_.back());
         objects_[slot]->liveSlot_ = slot;
@@ -562,6 +608,8 @@ void World::removeNow(std::vector<GameObject*> roots) {
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = uint32_t(i);
         removedBehaviours_ = 0;
     }
+    dying.clear();
+    dyingSpare_ = std::move(dying);
 }
 
 uint64_t World::stateHash() const {

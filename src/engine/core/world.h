@@ -81,6 +81,7 @@ public:
     GameObject* FindWithTag(TagId tag) const;
     // Active objects with the tag; the view is invalidated by any activation, tag change or removal.
     std::span<GameObject* const> tagged(TagId tag) const;
+    std::span<GameObject* const> tagged(std::string_view tag) const;
     // Those of tagged(tag) that a BroadPhase search may miss (see GameObject::foundByBroadPhase), in
     // no particular order; invalidated as tagged's view is, and when that flag changes.
     std::span<GameObject* const> taggedOutsideBroadPhase(TagId tag) const;
@@ -167,6 +168,8 @@ private:
 
     // GameObject and Behaviour call these.
     void componentAttached(Component& component);
+    // Before a component joins a full list: the list trades its storage for a roomier kept one.
+    void roomForOneMore(std::vector<std::unique_ptr<Component>>& components);
     void activeInHierarchyChanged(GameObject& object);
     void tagChanged(GameObject& object, TagId oldTag);
     void foundByBroadPhaseChanged(GameObject& object);
@@ -184,7 +187,7 @@ private:
     void runRoutines();
     void runDelayedDestroys();
     void removeRequested();
-    void removeNow(std::vector<GameObject*> roots);
+    void removeNow(std::span<GameObject* const> roots);
 
     Time time_;
     Random random_;
@@ -209,6 +212,18 @@ private:
 
     std::vector<GameObject*> destroyRequests_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // Lists a frame fills and empties again, kept with their room so that a warm frame does not
+    // reach the heap. A call that finds its list taken (a nested one) simply makes another.
+    std::vector<Behaviour*> startingSpare_;
+    std::vector<GameObject*> markStack_;
+    std::vector<GameObject*> removingSpare_;
+    std::vector<GameObject*> dyingSpare_;
+    std::vector<ObjectId> dueDestroys_;
+    std::vector<size_t> dueInvokes_;
+    // The emptied lists of removed objects, with their room, for the objects that outgrow theirs.
+    static constexpr size_t kMaxSpareLists = 1024;
+    std::vector<std::vector<std::unique_ptr<Component>>> spareComponentLists_;
+    std::vector<std::vector<GameObject*>> spareChildLists_;
     std::vector<InvokeEntry> invokes_;
     uint64_t invokeOrder_ = 0;
     std::vector<RoutineEntry> routines_;

@@ -1,7 +1,6 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/physics/box2d_glue.h"
 #include "engine/physics/collider2d.h"
@@ -80,14 +79,31 @@ void PhysicsWorld::queueRefresh(Collider2D& collider) {
     refreshQueue_.emplace_back(collider);
 }
 
+namespace {
+// Hands `list` over for working through, leaving the kept spare in its place for whatever is queued
+// meanwhile; `giveBack` returns the room once done.
+template <class T>
+std::vector<T> takeOver(std::vector<T>& list, std::vector<T>& spare) {
+    std::vector<T> taken = std::move(spare);
+    taken.clear();
+    taken.swap(list);
+    return taken;
+}
+template <class T>
+void giveBack(std::vector<T>&& taken, std::vector<T>& spare) {
+    taken.clear();
+    spare = std::move(taken);
+}
+}  // namespace
+
 void PhysicsWorld::refreshQueuedColliders() {
-    auto queue = std::move(refreshQueue_);
-    refreshQueue_.clear();
+    std::vector<Ref<Collider2D>> queue = takeOver(refreshQueue_, refreshSpare_);
     for (const auto& ref : queue)
         if (Collider2D* collider = ref.get()) {
             collider->refreshQueued_ = false;
             collider->refresh();
         }
+    giveBack(std::move(queue), refreshSpare_);
 }
 
 void PhysicsWorld::queueMove(Rigidbody2D& body) {
@@ -108,14 +124,14 @@ void PhysicsWorld::startMoves(float dt) {
 }
 
 void PhysicsWorld::finishMoves() {
-    auto moved = std::move(moveQueue_);
-    moveQueue_.clear();
+    std::vector<Ref<Rigidbody2D>> moved = takeOver(moveQueue_, moveSpare_);
     for (const auto& ref : moved) {
         Rigidbody2D* rb = ref.get();
         if (!rb || !rb->moveTarget_) continue;
         rb->moveTarget_.reset();
         if (rb->body_) rb->body_->SetLinearVelocity(toB2(rb->velocityBeforeMove_));
     }
+    giveBack(std::move(moved), moveSpare_);
 }
 
 void PhysicsWorld::copyPosesBack() {
@@ -208,8 +224,7 @@ void PhysicsWorld::tell(Collider2D& receiver, Collider2D& other, bool trigger, b
 
 void PhysicsWorld::deliverReports() {
     // Reports caused by the handlers themselves (a deactivation, say) wait for the next step.
-    auto batch = std::move(changed_);
-    changed_.clear();
+    std::vector<PairKey> batch = takeOver(changed_, changedSpare_);
     for (const PairKey& key : batch) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;
@@ -231,40 +246,47 @@ void PhysicsWorld::deliverReports() {
         const Pair& now = it->second;
         if (now.touching == 0 && !now.entered && !now.queued) pairs_.erase(it);
     }
+    giveBack(std::move(batch), changedSpare_);
 }
 
 void PhysicsWorld::beforeFree(std::span<GameObject* const> dying) {
-    std::unordered_set<const Collider2D*> gone;
+    std::vector<const Collider2D*>& gone = gone_;
+    gone.clear();
     for (GameObject* object : dying)
         for (const auto& c : object->components())
-            if (c->typeId() == typeIdOf<Collider2D>()) gone.insert(static_cast<const Collider2D*>(c.get()));
+            if (c->typeId() == typeIdOf<Collider2D>())
+                gone.push_back(static_cast<const Collider2D*>(c.get()));
     if (gone.empty()) return;
-    auto involvesGone = [&](const PairKey& key) { return gone.count(key.first) || gone.count(key.second); };
+    std::sort(gone.begin(), gone.end());
+    auto isGone = [&](const Collider2D* c) { return std::binary_search(gone.begin(), gone.end(), c); };
+    auto involvesGone = [&](const PairKey& key) { return isGone(key.first) || isGone(key.second); };
 
     // The removals above ended these contacts; only the side that stays hears of it, now, while the
-    // leaving collider is still in memory to be named.
-    auto batch = std::move(changed_);
-    changed_.clear();
-    std::vector<PairKey> later;
+    // leaving collider is still in memory to be named. The pairs that stay keep their place in the
+    // list, ahead of any the reports below add.
+    std::vector<PairKey> batch = takeOver(changed_, changedSpare_);
+    size_t kept = 0;
     for (const PairKey& key : batch) {
         if (!involvesGone(key)) {
-            later.push_back(key);
+            batch[kept++] = key;
             continue;
         }
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;
         const Pair pair = it->second;
         pairs_.erase(it);
-        const bool aGone = gone.count(pair.aPtr) > 0;
-        const bool bGone = gone.count(pair.bPtr) > 0;
+        const bool aGone = isGone(pair.aPtr);
+        const bool bGone = isGone(pair.bPtr);
         if (!pair.entered || (aGone && bGone)) continue;
         const Ref<Collider2D>& survivor = aGone ? pair.b : pair.a;
         if (survivor) tell(*survivor.get(), aGone ? *pair.aPtr : *pair.bPtr, pair.trigger, false);
     }
     std::erase_if(pairs_, [&](const auto& entry) { return involvesGone(entry.first); });
-    later.insert(later.end(), changed_.begin(), changed_.end());
-    std::erase_if(later, involvesGone);
-    changed_ = std::move(later);
+    batch.resize(kept);
+    batch.insert(batch.end(), changed_.begin(), changed_.end());
+    std::erase_if(batch, involvesGone);
+    changed_.swap(batch);
+    giveBack(std::move(batch), changedSpare_);
 }
 
 }  // namespace pb

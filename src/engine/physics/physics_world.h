@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -101,10 +102,18 @@ private:
     const CollisionLayers& layers_;
     std::unique_ptr<ContactCounter> counter_;
     std::unique_ptr<b2World> box2d_;
-    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
+    // Pairs come and go with every shot that lands; their nodes are kept for the next ones.
+    std::pmr::unsynchronized_pool_resource pairNodes_;
+    std::pmr::unordered_map<PairKey, Pair, PairKeyHash> pairs_{&pairNodes_};
     std::vector<PairKey> changed_;  // pairs whose touching changed since their last report, in order
     std::vector<Ref<Collider2D>> refreshQueue_;
     std::vector<Ref<Rigidbody2D>> moveQueue_;
+    // The other half of each list above that is handed over while it is worked through, and the
+    // lists of a removal: kept with their room from frame to frame.
+    std::vector<PairKey> changedSpare_;
+    std::vector<Ref<Collider2D>> refreshSpare_;
+    std::vector<Ref<Rigidbody2D>> moveSpare_;
+    std::vector<const Collider2D*> gone_;
 };
 
 }  // namespace pb

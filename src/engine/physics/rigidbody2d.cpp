@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/registry.h"
+#include "engine/core/scratch.h"
 #include "engine/core/world.h"
 #include "engine/physics/box2d_glue.h"
 #include "engine/physics/collider2d.h"
@@ -123,7 +124,10 @@ void Rigidbody2D::ensureBody() {
 
 // Colliders made before this body sit on a body further up or on their own; this one is nearer.
 void Rigidbody2D::takeCollidersBelow() {
-    std::vector<GameObject*> stack{&gameObject()};
+    static thread_local Scratch<GameObject*> scratch;
+    auto lease = scratch.take();
+    std::vector<GameObject*>& stack = *lease;
+    stack.push_back(&gameObject());
     while (!stack.empty()) {
         GameObject* object = stack.back();
         stack.pop_back();

@@ -1,5 +1,6 @@
 #include "engine/scene/object_tree.h"
 
+#include "engine/core/scratch.h"
 #include "engine/core/world.h"
 
 namespace pb {
@@ -20,8 +21,8 @@ size_t ObjectTree::dynamicBodies() const {
     return count;
 }
 
-std::vector<GameObject*> ObjectTree::build(World& world, GameObject* parent) const {
-    std::vector<GameObject*> created;
+void ObjectTree::build(World& world, GameObject* parent, std::vector<GameObject*>& created) const {
+    created.clear();
     created.reserve(objects.size());
     for (const ObjectDesc& d : objects) {
         GameObject& o = world.CreateObject(d.name, d.parent < 0 ? parent : created[size_t(d.parent)]);
@@ -35,8 +36,12 @@ std::vector<GameObject*> ObjectTree::build(World& world, GameObject* parent) con
     }
 
     // Every component exists before any field is set, so references between them can be filled in.
-    std::vector<Component*> components;
-    std::vector<uint32_t> firstComponent;
+    static thread_local Scratch<Component*> componentsScratch;
+    static thread_local Scratch<uint32_t> firstScratch;
+    auto componentsLease = componentsScratch.take();
+    auto firstLease = firstScratch.take();
+    std::vector<Component*>& components = *componentsLease;
+    std::vector<uint32_t>& firstComponent = *firstLease;
     firstComponent.reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
         firstComponent.push_back(uint32_t(components.size()));
@@ -67,7 +72,6 @@ std::vector<GameObject*> ObjectTree::build(World& world, GameObject* parent) con
             s.field->set(target, value);
         }
     }
-    return created;
 }
 
 uint32_t ObjectTree::append(const ObjectTree& other, int32_t parent) {

@@ -47,8 +47,8 @@ struct ObjectTree {
 
     // Creates every object (the roots under `parent`), sets their transforms, tags, layers and active
     // flags, adds their components, then sets the fields. Call it inside a construction batch, so
-    // that Awake runs once everything is in place. Returns the new objects in tree order.
-    std::vector<GameObject*> build(World& world, GameObject* parent) const;
+    // that Awake runs once everything is in place. Puts the new objects in `created`, in tree order.
+    void build(World& world, GameObject* parent, std::vector<GameObject*>& created) const;
 
     // How many objects carry a Rigidbody2D that is dynamic (the type a body has unless it says otherwise).
     size_t dynamicBodies() const;

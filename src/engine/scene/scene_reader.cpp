@@ -9,7 +9,8 @@ namespace pb {
 
 std::vector<GameObject*> SceneDescription::build(World& world) const {
     world.beginConstruction();
-    auto objects = tree.build(world, nullptr);
+    std::vector<GameObject*> objects;
+    tree.build(world, nullptr, objects);
     world.endConstruction();
     return objects;
 }

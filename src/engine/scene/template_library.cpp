@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/scratch.h"
 #include "engine/core/world.h"
 #include "engine/data/content_path.h"
 #include "engine/scene/object_reader.h"
@@ -10,7 +11,10 @@
 namespace pb {
 
 GameObject& TemplateEntry::build(World& world, GameObject* parent) const {
-    return *tree_.build(world, parent).front();
+    static thread_local Scratch<GameObject*> scratch;
+    auto created = scratch.take();
+    tree_.build(world, parent, *created);
+    return *created->front();
 }
 
 const TemplateEntry* TemplateLibrary::load(std::string_view name, ContentErrors& errors) {

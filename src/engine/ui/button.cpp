@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scratch.h"
 #include "engine/core/world.h"
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
@@ -11,6 +12,14 @@
 #include "engine/ui/ui_system.h"
 
 namespace pb {
+
+namespace {
+// Where a press copies the bindings it runs, which those may change as they run.
+Scratch<Binding>& bindingsScratch() {
+    static thread_local Scratch<Binding> scratch;
+    return scratch;
+}
+}  // namespace
 
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable)
@@ -55,17 +64,20 @@ bool Button::Click() {
         return false;
     }
     if (auto* events = world().FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(&gameObject());
-    std::vector<Binding> bindings = onClick;
+    auto bindings = bindingsScratch().take();
+    bindings->assign(onClick.begin(), onClick.end());
     run(listeners, Listen::beforeBindings);
-    for (const Binding& b : bindings) b.invoke();
+    for (const Binding& b : *bindings) b.invoke();
     run(listeners, Listen::afterBindings);
     return true;
 }
 
 void Button::Hold() {
     if (!interactable || !gameObject().activeInHierarchy()) return;
-    std::vector<Binding> bindings = onHold;
-    for (const Binding& b : bindings) b.invoke();
+    // Every frame the button is held: the copy goes into a kept list.
+    auto bindings = bindingsScratch().take();
+    bindings->assign(onHold.begin(), onHold.end());
+    for (const Binding& b : *bindings) b.invoke();
 }
 
 void Button::onActiveChanged(bool activeInHierarchy) {

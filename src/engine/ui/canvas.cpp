@@ -68,13 +68,17 @@ ScreenRect Canvas::safeRect(Vec2 screen, const Insets& device) const {
 
 std::vector<UiNode> Canvas::layout(Vec2 screen, const Insets& device) const {
     std::vector<UiNode> out;
+    layoutInto(screen, device, out);
+    return out;
+}
+
+void Canvas::layoutInto(Vec2 screen, const Insets& device, std::vector<UiNode>& out) const {
     GameObject& root = gameObject();
-    if (!root.activeInHierarchy()) return out;
+    if (!root.activeInHierarchy()) return;
     float scale = scaleFor(screen);
     ScreenRect full{0, 0, screen.x, screen.y};
     out.push_back(UiNode{&gameObject(), full, full, scale, false});
     layoutChildren(root, full, false, scale, safeRect(screen, device), out);
-    return out;
 }
 
 void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRect, bool dimmed, float scale,
@@ -109,8 +113,15 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
 }
 
 void Canvas::draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device) const {
-    for (const UiNode& node : layout({float(renderer.width()), float(renderer.height())}, device))
-        drawNode(node, renderer, sprites);
+    std::vector<UiNode> nodes;
+    draw(renderer, sprites, device, nodes);
+}
+
+void Canvas::draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device,
+                  std::vector<UiNode>& scratch) const {
+    scratch.clear();
+    layoutInto({float(renderer.width()), float(renderer.height())}, device, scratch);
+    for (const UiNode& node : scratch) drawNode(node, renderer, sprites);
 }
 
 void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {

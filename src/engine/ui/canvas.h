@@ -55,8 +55,13 @@ public:
     // The canvas's object and every active object under it, in hierarchy order (a parent before its
     // children, children in order), so later nodes draw over earlier ones.
     std::vector<UiNode> layout(Vec2 screen, const Insets& device = {}) const;
+    // The same nodes appended to `out`, which the frame's callers keep from frame to frame.
+    void layoutInto(Vec2 screen, const Insets& device, std::vector<UiNode>& out) const;
     // The UI draw pass: lays the canvas out for the renderer's size and draws each node's widgets.
     void draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device = {}) const;
+    // As above, laying out into `scratch` (emptied first) rather than a list of its own.
+    void draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device,
+              std::vector<UiNode>& scratch) const;
 
     static void describe(TypeBuilder<Canvas>& t);
 

@@ -28,12 +28,17 @@ public:
         Vec2 tip;
         Vec2 direction;  // unit length, from the arrow towards its object
     };
-    // The arrows for a rectangle `rect` of a `screen` seen through `view`, at canvas scale `scale`.
-    std::vector<Arrow> arrows(const CameraView& view, Vec2 screen, const ScreenRect& rect, float scale) const;
+    // The arrows for a rectangle `rect` of a `screen` seen through `view`, at canvas scale `scale`,
+    // in place of what `out` held.
+    void arrows(const CameraView& view, Vec2 screen, const ScreenRect& rect, float scale,
+                std::vector<Arrow>& out) const;
 
     void draw(const UiDrawContext& ctx, const ScreenRect& rect) const;
 
     static void describe(TypeBuilder<EdgePointers>& t);
+
+private:
+    mutable std::vector<Arrow> drawn_;  // kept from frame to frame with its room
 };
 
 }  // namespace pb

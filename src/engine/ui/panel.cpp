@@ -53,8 +53,15 @@ std::vector<Panel*> openPanels(World& world) {
     return panels;
 }
 Panel* topPanel(World& world) {
-    std::vector<Panel*> panels = openPanels(world);
-    return panels.empty() ? nullptr : panels.back();
+    // The last opened, and among those opened together the last in the world's order, as the list
+    // above ends; without making the list, since the UI asks every frame.
+    Panel* top = nullptr;
+    for (Component* c : world.componentsOfType(typeIdOf<Panel>())) {
+        auto* panel = static_cast<Panel*>(c);
+        if (panel->gameObject().activeInHierarchy() && (!top || panel->openedAt() >= top->openedAt()))
+            top = panel;
+    }
+    return top;
 }
 
 bool goBack(World& world) {

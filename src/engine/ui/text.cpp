@@ -43,15 +43,27 @@ TextVAlign TextLabel::valign() const {
     return TextVAlign::Middle;
 }
 
+bool TextLabel::keptLayoutFits(const UiDrawContext& ctx, const ScreenRect& rect) const {
+    const LayoutInputs inputs{&ctx.renderer, rect.x, rect.y, rect.w, rect.h,  ctx.scale, ctx.dimmed,
+                              fontSize,      color,  bold,   wrap,   align(), valign()};
+    if (laidOut_ && inputs == laidOutInputs_ && text == laidOutText_) return true;
+    laidOut_ = true;
+    laidOutInputs_ = inputs;
+    laidOutText_ = text;
+    return false;
+}
+
 void Text::describe(TypeBuilder<Text>& t) {
     describeLabel(t);
 }
 
 void Text::draw(const UiDrawContext& ctx, const ScreenRect& rect) const {
     if (text.empty()) return;
-    StyledRun run{text, pixelSize(fontSize, ctx.scale), ctx.tint(color), bold};
-    auto placed = layoutText({&run, 1}, rect, align(), valign(), wrap, ctx.renderer);
-    drawPlacedText(ctx.renderer, placed);
+    if (!keptLayoutFits(ctx, rect)) {
+        StyledRun run{text, pixelSize(fontSize, ctx.scale), ctx.tint(color), bold};
+        placed_ = layoutText({&run, 1}, rect, align(), valign(), wrap, ctx.renderer);
+    }
+    drawPlacedText(ctx.renderer, placed_);
 }
 
 void RichText::describe(TypeBuilder<RichText>& t) {
@@ -68,13 +80,14 @@ const std::vector<RichRun>& RichText::runs() const {
 }
 
 void RichText::draw(const UiDrawContext& ctx, const ScreenRect& rect) const {
-    std::vector<StyledRun> styled;
-    for (const RichRun& r : runs())
-        styled.push_back(StyledRun{r.text, pixelSize(r.size.value_or(fontSize), ctx.scale),
-                                   ctx.tint(r.color.value_or(color)), r.bold || bold});
-    if (styled.empty()) return;
-    auto placed = layoutText(styled, rect, align(), valign(), wrap, ctx.renderer);
-    drawPlacedText(ctx.renderer, placed);
+    if (!keptLayoutFits(ctx, rect)) {
+        std::vector<StyledRun> styled;
+        for (const RichRun& r : runs())
+            styled.push_back(StyledRun{r.text, pixelSize(r.size.value_or(fontSize), ctx.scale),
+                                       ctx.tint(r.color.value_or(color)), r.bold || bold});
+        placed_ = layoutText(styled, rect, align(), valign(), wrap, ctx.renderer);
+    }
+    drawPlacedText(ctx.renderer, placed_);
 }
 
 }  // namespace pb

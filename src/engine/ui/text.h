@@ -35,12 +35,36 @@ protected:
     TextAlign align() const;
     TextVAlign valign() const;
 
+    // Whether the pieces kept from the last draw are those of this one; when not, what they are for
+    // is noted and the caller lays the label out into `placed_` again. Labels mostly stand still, and a
+    // layout takes several lists.
+    bool keptLayoutFits(const UiDrawContext& ctx, const ScreenRect& rect) const;
+    mutable std::vector<PlacedText> placed_;
+
     template <class T>
     static void describeLabel(TypeBuilder<T>& t);
 
 private:
+    // Everything but the text that a layout depends on.
+    struct LayoutInputs {
+        const Renderer* renderer = nullptr;
+        float x = 0, y = 0, w = 0, h = 0;
+        float scale = 0;
+        bool dimmed = false;
+        int fontSize = 0;
+        Color color{};
+        bool bold = false;
+        bool wrap = false;
+        TextAlign align = TextAlign::Left;
+        TextVAlign valign = TextVAlign::Middle;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+
     void warnOnce(const std::string& field, const std::string& value) const;
     mutable bool warned_ = false;
+    mutable bool laidOut_ = false;
+    mutable std::string laidOutText_;
+    mutable LayoutInputs laidOutInputs_;
 };
 
 // A plain label: the whole text in one style.

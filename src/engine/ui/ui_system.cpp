@@ -41,15 +41,21 @@ UiSystem::~UiSystem() {
     if (world_.service<InputState>() == &input_) world_.provide<InputState>(nullptr);
 }
 
-std::vector<Canvas*> UiSystem::rootCanvases() const {
-    std::vector<Canvas*> canvases = world_.FindObjectsOfType<Canvas>();
-    // A canvas inside another is laid out as part of it.
-    std::erase_if(canvases, [](Canvas* c) {
-        GameObject* parent = c->gameObject().parent();
-        return parent && parent->GetComponentInParent<Canvas>();
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+const std::vector<Canvas*>& UiSystem::rootCanvases() {
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
+    for (Component* c : world_.componentsOfType(typeIdOf<Canvas>())) {
+        const GameObject& object = c->gameObject();
+        // A canvas inside another is laid out as part of it.
+        const GameObject* parent = object.parent();
+        if (object.activeInHierarchy() && !(parent && parent->GetComponentInParent<Canvas>()))
+            canvases.push_back(static_cast<Canvas*>(c));
+    }
+    // Equal orders keep the world's order. By insertion, as a stable sort would take a buffer from the
+    // heap for these few.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     return canvases;
 }
 
@@ -57,13 +63,13 @@ void UiSystem::layout() {
     nodes_.clear();
     modalShown_ = false;
     for (Canvas* canvas : rootCanvases()) {
-        std::vector<UiNode> laid = canvas->layout(input_.screenSize(), device_);
+        const size_t below = nodes_.size();
+        canvas->layoutInto(input_.screenSize(), device_, nodes_);
         // What lies under a modal canvas is out of reach of fingers and keys alike.
         if (canvas->modal) {
-            nodes_.clear();
+            nodes_.erase(nodes_.begin(), nodes_.begin() + std::ptrdiff_t(below));
             modalShown_ = true;
         }
-        nodes_.insert(nodes_.end(), laid.begin(), laid.end());
     }
     dirty_ = false;
 }
@@ -172,10 +178,11 @@ bool keysReach(const Button& button, const Panel* top) {
 // Only what a finger could press: a button under another (a weapon selector under its lock) or
 // under a panel's backdrop is out of reach of the keys too, so a key shared by a panel and the
 // screen under it (R, restart, under a settings panel's steps) does only what is on top.
-std::vector<Button*> UiSystem::reachableButtons() {
+std::vector<Button*>& UiSystem::reachableButtons() {
     if (dirty_) layout();
     const Panel* top = topPanel(world_);
-    std::vector<Button*> buttons;
+    std::vector<Button*>& buttons = reachable_;
+    buttons.clear();
     for (const UiNode& n : nodes_)
         if (auto* b = n.object->GetComponent<Button>(); b && keysReach(*b, top)) {
             const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
@@ -185,7 +192,7 @@ std::vector<Button*> UiSystem::reachableButtons() {
 }
 
 void UiSystem::moveFocus(int step) {
-    std::vector<Button*> buttons = reachableButtons();
+    std::vector<Button*>& buttons = reachableButtons();
     std::erase_if(buttons, [](const Button* b) { return !b->interactable; });
     if (buttons.empty()) return;
     auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
@@ -200,7 +207,7 @@ void UiSystem::keys() {
     const NavigationKeys& nav = navigationKeys();
     // Return belongs to the button Tab walked to while it is on screen: a menu whose Play answers
     // Return must not start a level as well when the player tabbed to Settings.
-    const std::vector<Button*> reachable = reachableButtons();
+    const std::vector<Button*>& reachable = reachableButtons();
     const bool focusTakesReturn =
         std::find(reachable.begin(), reachable.end(), focused_.get()) != reachable.end();
     for (Button* b : reachable) {
@@ -237,7 +244,8 @@ bool UiSystem::heldDown(const Button& button) const {
 
 void UiSystem::holds() {
     if (dirty_) layout();
-    std::vector<Button*> buttons;
+    std::vector<Button*>& buttons = holding_;
+    buttons.clear();
     for (const UiNode& n : nodes_)
         if (auto* b = n.object->GetComponent<Button>(); b && b->pressesOnDown()) buttons.push_back(b);
     for (Button* b : buttons) {
@@ -274,8 +282,8 @@ void UiSystem::update() {
         it = captures_.erase(it);
     }
 
-    std::vector<Pointer> pointers(input_.pointers().begin(), input_.pointers().end());
-    for (const Pointer& p : pointers) {
+    pointers_.assign(input_.pointers().begin(), input_.pointers().end());
+    for (const Pointer& p : pointers_) {
         if (p.began) pointerBegan(p);
         auto it = captures_.find(p.id);
         if (it == captures_.end()) continue;
@@ -298,7 +306,7 @@ void UiSystem::update() {
 
 void UiSystem::draw(Renderer& renderer) {
     SpriteLibrary* sprites = world_.service<SpriteLibrary>();
-    for (Canvas* canvas : rootCanvases()) canvas->draw(renderer, sprites, device_);
+    for (Canvas* canvas : rootCanvases()) canvas->draw(renderer, sprites, device_, drawNodes_);
 }
 
 }  // namespace pb

@@ -63,7 +63,8 @@ private:
         bool operator==(const Target&) const = default;
     };
 
-    std::vector<Canvas*> rootCanvases() const;
+    // The canvases that are no other canvas's part, in drawing order; kept in `canvases_`.
+    const std::vector<Canvas*>& rootCanvases();
     void layout();
     Target hitTest(Vec2 position);
     // The half of the screen a floating joystick takes fingers on: the one it rests in.
@@ -79,7 +80,8 @@ private:
     // Whether a finger on it, its key or its pad button holds the button down now.
     bool heldDown(const Button& button) const;
     void holds();
-    std::vector<Button*> reachableButtons();
+    // Kept in `reachable_` until the next call.
+    std::vector<Button*>& reachableButtons();
     void moveFocus(int step);
     void hover();
     void updateLooks();
@@ -88,6 +90,12 @@ private:
     InputState& input_;
     Insets device_{};
     std::vector<UiNode> nodes_;
+    // Lists the frame fills anew each time, kept so that a frame does not reach the heap.
+    std::vector<Canvas*> canvases_;
+    std::vector<UiNode> drawNodes_;
+    std::vector<Button*> reachable_;
+    std::vector<Button*> holding_;
+    std::vector<Pointer> pointers_;
     bool dirty_ = true;
     bool modalShown_ = false;
     std::unordered_map<int64_t, Capture> captures_;

@@ -1,5 +1,7 @@
 #include "game/economy/advert_label.h"
 
+#include <string_view>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/advertising.h"
@@ -20,7 +22,9 @@ void advertLabel::Update() {
     Text* text = label.get();
     if (!text) return;
     const Advertising* ads = world().service<Advertising>();
-    text->setText(ads && ads->available() ? own_ : "no advert available");
+    // Set only on a change: the label is read every frame and mostly stays as it is.
+    const std::string_view wanted = ads && ads->available() ? std::string_view(own_) : "no advert available";
+    if (text->text != wanted) text->text.assign(wanted);
 }
 
 }  // namespace pb

@@ -50,6 +50,9 @@ void levelWonScreen::Update() {
         if (!won_) return;
         keepRecord();
     }
+    // The figures stand still once the level is won: written once, not formatted every frame.
+    if (labelsWritten_) return;
+    labelsWritten_ = true;
     if (Text* text = timeTXT.get()) text->setText("Time  " + clockText(elapsed_));
     if (Text* text = coinsTXT.get()) text->setText("Coins earned  " + coinText(earned_));
 }

@@ -49,6 +49,7 @@ private:
     // Only what came in counts: allies and guns bought during the level do not lower it.
     float earned_ = 0;
     bool won_ = false;
+    bool labelsWritten_ = false;
 };
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "engine/core/registry.h"
@@ -51,18 +52,22 @@ constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reser
 constexpr uint64_t kFramesPerWeapon = 60 * 15;
 constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
 
-std::vector<GameObject*> threatsIn(const World& world) {
-    std::vector<GameObject*> threats;
-    for (std::string_view tag : kMovingHostileTags)
-        for (GameObject* o : world.FindGameObjectsWithTag(tag)) threats.push_back(o);
-    return threats;
+// Appends the active objects carrying `tag` to `out`.
+void appendTagged(const World& world, std::string_view tag, std::vector<GameObject*>& out) {
+    std::span<GameObject* const> found = world.tagged(tag);
+    out.insert(out.end(), found.begin(), found.end());
+}
+
+void threatsIn(const World& world, std::vector<GameObject*>& threats) {
+    threats.clear();
+    for (std::string_view tag : kMovingHostileTags) appendTagged(world, tag, threats);
 }
 
 // Every active object carrying the named component, read through the registry so the pilot needs
 // nothing of the component but that it is there.
 template <class Visit>
 void forEachCarrier(const World& world, std::string_view type, Visit&& visit) {
-    const ComponentTypeInfo* info = TypeRegistry::instance().find(std::string(type));
+    const ComponentTypeInfo* info = TypeRegistry::instance().find(type);
     if (!info) return;
     for (Component* c : world.componentsOfType(info->id))
         if (c->gameObject().activeInHierarchy()) visit(c->gameObject());
@@ -83,11 +88,12 @@ float manaShown(const World& world) {
 
 // What a player sees as solid: walls and the bases, everything with a static body and a solid
 // shape, as rectangles (walls stand at right angles).
-std::vector<Obstacle> solidObstacles(const World& world) {
-    std::vector<Obstacle> out;
-    for (Collider2D* c : world.FindObjectsOfType<Collider2D>()) {
-        if (c->isTrigger) continue;
+void solidObstacles(const World& world, std::vector<Obstacle>& out) {
+    out.clear();
+    for (Component* component : world.componentsOfType(typeIdOf<Collider2D>())) {
+        const auto* c = static_cast<const Collider2D*>(component);
         const GameObject& o = c->gameObject();
+        if (c->isTrigger || !o.activeInHierarchy()) continue;
         const Rigidbody2D* body = o.GetComponent<Rigidbody2D>();
         if (!body || body->bodyType != BodyType::Static) continue;
         Vec2 scale = o.lossyScale();
@@ -99,7 +105,6 @@ std::vector<Obstacle> solidObstacles(const World& world) {
         Vec2 centre = o.position() + c->offset;
         out.push_back({centre - half, centre + half});
     }
-    return out;
 }
 
 // The first solid thing a shot along the row from `from` towards `to` would hit before it, if any.
@@ -170,7 +175,8 @@ Pilot::Pilot(uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {}
 
 Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     if (healthFraction < kHealBelow) {
-        std::vector<GameObject*> pickups;
+        std::vector<GameObject*>& pickups = scratch_;
+        pickups.clear();
         forEachCarrier(world, "powerUp", [&](GameObject& o) { pickups.push_back(&o); });
         if (!pickups.empty()) {
             Vec2 pickup = nearestOf(pickups, me).at;
@@ -178,8 +184,10 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
         }
     }
     // The bases, and the gate of the last level, which feeds it as the bases feed the others.
-    std::vector<GameObject*> packs = world.FindGameObjectsWithTag(kPowerPacksTag);
-    for (GameObject* gate : world.FindGameObjectsWithTag(kGateTag)) packs.push_back(gate);
+    std::vector<GameObject*>& packs = scratch_;
+    packs.clear();
+    appendTagged(world, kPowerPacksTag, packs);
+    appendTagged(world, kGateTag, packs);
     if (threats_.empty() && packs.empty()) return {me, me, false};
     Nearest threat = nearestOf(threats_, me);
     // It keeps to the enemy it is fighting until another comes clearly nearer: two at much the same
@@ -338,8 +346,12 @@ namespace {
 // A gun's selector answers its key only while the gun is owned: a locked selector hands its key to
 // the lock over it, which opens the shop instead.
 bool selectorAnswers(const World& world, std::string_view key) {
-    for (Button* b : world.FindObjectsOfType<Button>())
-        if (b->key == key && !b->gameObject().GetComponent<megaButtonInfo>()) return true;
+    for (Component* c : world.componentsOfType(typeIdOf<Button>())) {
+        const auto* b = static_cast<const Button*>(c);
+        if (b->gameObject().activeInHierarchy() && b->key == key &&
+            !b->gameObject().GetComponent<megaButtonInfo>())
+            return true;
+    }
     return false;
 }
 
@@ -404,7 +416,7 @@ ShopOffer bestGun(const World& world) {
 
 template <class Info>
 bool anyShown(const World& world) {
-    for (Info* info : world.FindObjectsOfType<Info>())
+    for (Component* info : world.componentsOfType(typeIdOf<Info>()))
         if (info->gameObject().activeInHierarchy()) return true;
     return false;
 }
@@ -482,8 +494,8 @@ void Pilot::drive(const World& world, InputState& input) {
         return;
     }
     Vec2 me = player->position();
-    obstacles_ = solidObstacles(world);
-    threats_ = threatsIn(world);
+    solidObstacles(world, obstacles_);
+    threatsIn(world, threats_);
     float health = 1;
     if (auto* b = player->GetComponent<bar>(); b && b->maxHealth > 0)
         health = float(b->currentHealth) / float(b->maxHealth);
@@ -527,8 +539,7 @@ void Pilot::drive(const World& world, InputState& input) {
     switchWeapons(world, me, input);
     int near = 0;
     for (const GameObject* o : threats_) near += distance(o->position(), me) < kCrowdReach;
-    const bool boss = !world.FindGameObjectsWithTag(kBigImpTag).empty() ||
-                      !world.FindGameObjectsWithTag(kBossImpTag).empty();
+    const bool boss = world.CountWithTag(kBigImpTag) > 0 || world.CountWithTag(kBossImpTag) > 0;
     shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange && !blockingRow(obstacles_, me, aim.target);

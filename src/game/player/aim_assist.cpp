@@ -33,7 +33,7 @@ float aimAssist::turnTowardsTarget() const {
     float best = std::numeric_limits<float>::infinity();
     float turn = 0;
     for (std::string_view tag : kHostileTags)
-        for (GameObject* enemy : world().FindGameObjectsWithTag(tag)) {
+        for (GameObject* enemy : world().tagged(tag)) {
             const Vec2 to = enemy->position() - me.position();
             const float d = to.length();
             if (d > range || d < 1e-3f) continue;

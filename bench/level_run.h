@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/core/log.h"
+#include "engine/frontend.h"
+#include "engine/game_host.h"
+#include "game/game_types.h"
+#include "game/pilot/pilot.h"
+
+namespace pb::bench {
+
+constexpr float kFrame = 1.0f / 60;
+
+inline int livingEnemies(const World& world) {
+    int n = 0;
+    for (const char* tag : {"Enemy", "Clown", "bigImp", "bossImp"}) n += int(world.CountWithTag(tag));
+    return n;
+}
+
+// The game's types and statics as a fresh program has them, before the host reads any content.
+struct FreshStatics {
+    FreshStatics() {
+        Log::init({}, false);
+        registerGameTypes();
+        resetGameStatics();
+    }
+    ~FreshStatics() { resetGameStatics(); }
+};
+
+// The first level, headless, with the statics of a fresh program around it and the pilot at hand.
+struct LevelRun : FreshStatics {
+    LevelRun() = default;
+    ~LevelRun() { host.shutdown(); }
+    LevelRun(const LevelRun&) = delete;
+    LevelRun& operator=(const LevelRun&) = delete;
+
+    bool loaded() { return host.ok() && host.scenes().loadFirst(1).empty(); }
+
+    GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>("")};
+    Frontend frontend{host};
+    Pilot pilot{7};
+};
+
+}  // namespace pb::bench
