@@ -55,14 +55,13 @@ void RenderPass::collectSprites() {
     if (!library) return;
     for (Component* c : world_.componentsOfType(typeIdOf<SpriteRenderer>())) {
         auto& sprite = static_cast<SpriteRenderer&>(*c);
-        if (!sprite.visible || sprite.recipe.empty() || !sprite.isActiveAndEnabled()) continue;
-        auto texture = library->frame(sprite.recipe, sprite.state, sprite.frameIndex(*library));
-        if (!texture) continue;
+        if (!sprite.visible || !sprite.isActiveAndEnabled()) continue;
+        const SpriteState* shown = sprite.shown(*library);
+        if (!shown || shown->frameCount == 0) continue;
         const GameObject& object = sprite.gameObject();
-        const Vec2 base = sprite.size == Vec2{} ? library->worldSize(sprite.recipe) : sprite.size;
+        const Vec2 base = sprite.size == Vec2{} ? shown->worldSize : sprite.size;
         const Vec2 scale = object.lossyScale();
         SpriteDraw draw;
-        draw.texture = *texture;
         draw.size = {base.x * scale.x * (sprite.flipX ? -1.0f : 1.0f), base.y * scale.y};
         draw.rotation = object.rotation();
         draw.tint = sprite.tint;
@@ -76,7 +75,10 @@ void RenderPass::collectSprites() {
                 const Vec2 step{(float(i) - float(nx - 1) / 2) * std::abs(draw.size.x),
                                 (float(j) - float(ny - 1) / 2) * std::abs(draw.size.y)};
                 draw.position = centre + rotate(step, draw.rotation);
-                if (onScreen(draw)) pending_.push_back({draw, object.serial(), 0});
+                if (!onScreen(draw)) continue;
+                // A picture still being made is waited for only when it is in view.
+                if (draw.texture == 0) draw.texture = library->texture(*shown, sprite.frameIndex(*shown));
+                if (draw.texture != 0) pending_.push_back({draw, object.serial(), 0});
             }
     }
 }
