@@ -97,8 +97,13 @@ void SpriteBakery::work() {
             continue;
         }
         Pictures made = bake(*batch->recipe_);
-        if (!made.fromCache) cache_.write(made.key, made.images);
-        batch->made_.set_value(std::move(made.images));
+        if (made.fromCache) {
+            batch->made_.set_value(std::move(made.images));
+            continue;
+        }
+        // Whoever waits for the pictures need not wait for the disk as well.
+        batch->made_.set_value(made.images);
+        cache_.write(made.key, made.images);
     }
 }
 
