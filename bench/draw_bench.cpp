@@ -1,7 +1,7 @@
 // 5,000 sprites drawn through the game's whole path (the world's SpriteRenderers, the render pass,
 // the SDL renderer) against the same picture drawn by a plain SDL2 loop, each on SDL's software
-// renderer into a picture of its own, so that no display is needed. Both run in each iteration, one
-// after the other: the ratio is the figure, the times only show the scale.
+// renderer into a picture of its own, so that no display is needed. The ratio is the figure, the
+// times only show the scale.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/core/world.h"
 #include "engine/render/render_pass.h"
 #include "engine/render/sdl_renderer.h"
@@ -132,23 +133,41 @@ void BM_SpritesThroughTheDrawPath(benchmark::State& state) {
     gameFrame();  // the pictures are made on first use
     raw.frame(plain);
 
+    // Each iteration draws both, the one first that went second the time before, and the figure is
+    // the median of the iterations' own ratios: a neighbour's burst on a shared machine moves it little.
     using Clock = std::chrono::steady_clock;
-    double game = 0, plainSeconds = 0;
-    for (auto _ : state) {
+    auto timed = [](auto&& draw) {
         const auto t0 = Clock::now();
-        gameFrame();
-        const auto t1 = Clock::now();
-        raw.frame(plain);
-        const auto t2 = Clock::now();
-        game += std::chrono::duration<double>(t1 - t0).count();
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+        draw();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    std::vector<double> ratios;
+    double game = 0, plainSeconds = 0;
+    uint64_t gameAllocations = 0;
+    for (auto _ : state) {
+        double g = 0, r = 0;
+        const uint64_t a0 = bench::allocationsSoFar();
+        if (ratios.size() % 2 == 0) {
+            g = timed(gameFrame);
+            r = timed([&] { raw.frame(plain); });
+        } else {
+            r = timed([&] { raw.frame(plain); });
+            g = timed(gameFrame);
+        }
+        // The plain loop makes no C++ allocations of its own: what was counted is the game's.
+        gameAllocations += bench::allocationsSoFar() - a0;
+        game += g;
+        plainSeconds += r;
+        ratios.push_back(g / r);
     }
     const double frames = double(state.iterations());
+    std::sort(ratios.begin(), ratios.end());
     state.counters["game_ms"] = 1e3 * game / frames;
     state.counters["raw_ms"] = 1e3 * plainSeconds / frames;
-    state.counters["ratio"] = plainSeconds > 0 ? game / plainSeconds : 0;
+    state.counters["game_allocs"] = double(gameAllocations) / frames;
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
 }
-BENCHMARK(BM_SpritesThroughTheDrawPath)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesThroughTheDrawPath)->Arg(5000)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pb

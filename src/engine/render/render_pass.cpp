@@ -43,9 +43,12 @@ void RenderPass::drawWorld(Renderer& renderer, const CameraView& view) {
     viewHalf_ = {view.halfHeight * aspect, view.halfHeight};
     collectSprites();
     collectHealthBars(renderer);
-    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+    // The place in the list breaks the last ties, so a plain sort gives what a stable one would,
+    // without the buffer a stable sort takes each frame.
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
         if (a.draw.order != b.draw.order) return a.draw.order < b.draw.order;
-        return a.serial != b.serial ? a.serial < b.serial : a.piece < b.piece;
+        if (a.serial != b.serial) return a.serial < b.serial;
+        return a.piece != b.piece ? a.piece < b.piece : a.collected < b.collected;
     });
     for (const Pending& p : pending_) renderer.drawSprite(p.draw);
 }
@@ -78,7 +81,7 @@ void RenderPass::collectSprites() {
                 if (!onScreen(draw)) continue;
                 // A picture still being made is waited for only when it is in view.
                 if (draw.texture == 0) draw.texture = library->texture(*shown, sprite.frameIndex(*shown));
-                if (draw.texture != 0) pending_.push_back({draw, object.serial(), 0});
+                if (draw.texture != 0) pending_.push_back({draw, object.serial(), 0, pending_.size()});
             }
     }
 }
@@ -108,7 +111,7 @@ void RenderPass::collectHealthBars(Renderer& renderer) {
             d.size = size;
             d.tint = tint;
             d.order = bar.order;
-            if (onScreen(d)) pending_.push_back({d, object.serial(), piece});
+            if (onScreen(d)) pending_.push_back({d, object.serial(), piece, pending_.size()});
         };
         part(centre, bar.size + Vec2{border, border} * 2, Color{0.05f, 0.06f, 0.09f, 0.9f}, 0);
         part(centre, bar.size, Color{0.22f, 0.10f, 0.11f, 1}, 1);
