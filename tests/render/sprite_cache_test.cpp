@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/platform/cache_folder.h"
 #include "engine/render/sprite_library_impl.h"
 #include "engine/render/sprite_recipe_hash.h"
@@ -144,6 +145,24 @@ TEST_F(SpriteCacheTest, ADamagedForeignOrStaleFileIsIgnoredAndReplaced) {
         EXPECT_EQ(after.imp(), fresh);
         EXPECT_EQ(after.library.cached(), 1) << "the file was written anew";
     }
+}
+
+TEST_F(SpriteCacheTest, ACacheThatCannotBeWrittenIsGivenUpAfterOneTryAndCostsNoPicture) {
+    std::vector<std::vector<uint8_t>> fresh;
+    {
+        Run uncached({}, 0, colours);
+        fresh = uncached.imp();
+    }
+    std::ofstream(folder / "not a folder") << "x";
+    Log::clearTail();
+    Run run(folder / "not a folder" / "sprites", 0, colours);
+    EXPECT_EQ(run.imp(), fresh);
+    run.library.frame("coin");
+    EXPECT_EQ(run.library.rasterised(), 2);
+    int failures = 0;
+    for (const std::string& line : Log::tail()) failures += line.find("sprite cache") != std::string::npos;
+    EXPECT_EQ(failures, 2) << "the failed write and that no more are tried";
+    EXPECT_TRUE(Log::tailContains("keeping no pictures"));
 }
 
 TEST_F(SpriteCacheTest, ARecipeOrColourChangedMakesItsPicturesAgain) {

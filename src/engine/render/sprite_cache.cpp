@@ -77,7 +77,7 @@ std::optional<std::vector<RgbaImage>> SpriteCache::read(uint64_t key, int width,
 }
 
 bool SpriteCache::write(uint64_t key, const std::vector<RgbaImage>& images) const {
-    if (!enabled() || images.empty()) return false;
+    if (!enabled() || images.empty() || failed_) return false;
     const int width = images.front().width, height = images.front().height;
     std::string bytes(kMagic, sizeof kMagic);
     put(bytes, kFormat, 4);
@@ -94,11 +94,11 @@ bool SpriteCache::write(uint64_t key, const std::vector<RgbaImage>& images) cons
     put(bytes, checksum(bytes, bytes.size()), 8);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) {
-        spdlog::warn("sprite cache: cannot make {}: {}", folder_.string(), ec.message());
-        return false;
-    }
-    return replaceFileDurably(fileFor(key), bytes, "sprite cache");
+    const bool written = ec ? false : replaceFileDurably(fileFor(key), bytes, "sprite cache");
+    if (ec) spdlog::warn("sprite cache: cannot make {}: {}", folder_.string(), ec.message());
+    if (!written && !failed_.exchange(true))
+        spdlog::warn("sprite cache: keeping no pictures in {} for the rest of this run", folder_.string());
+    return written;
 }
 
 }  // namespace pb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     // exactly that.
     std::optional<std::vector<RgbaImage>> read(uint64_t key, int width, int height, int frames) const;
     // Keeps the pictures for `key`, replacing the file atomically; false (logged) when it cannot.
+    // After one write has failed none is tried again: a full disk or a folder the user cannot write
+    // would only fill the log.
     bool write(uint64_t key, const std::vector<RgbaImage>& images) const;
 
     std::filesystem::path fileFor(uint64_t key) const;
@@ -28,6 +31,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    mutable std::atomic<bool> failed_ = false;
 };
 
 }  // namespace pb
