@@ -133,6 +133,7 @@ bool WindowLoop::frame(Frontend& frontend, const Options& options) {
             "rasterised {}, read from the cache {}",
             double(SDL_GetPerformanceCounter() - opened_) / double(SDL_GetPerformanceFrequency()),
             sprites_->rasterised(), sprites_->cached());
+        sprites_->startOnTheRest();
     }
     return true;
 }

@@ -78,6 +78,12 @@ const SpriteState* SpriteLibraryImpl::resolve(std::string_view recipe, std::stri
     return entry.states.front();
 }
 
+void SpriteLibraryImpl::startOnTheRest() {
+    for (Recipe& entry : recipes_)
+        if (entry.textures.empty() && !entry.baking && !entry.states.empty())
+            entry.baking = bakery_.start(entry.source);
+}
+
 void SpriteLibraryImpl::upload(Recipe& entry) {
     if (!entry.baking) entry.baking = bakery_.start(entry.source);
     for (const RgbaImage& image : bakery_.take(entry.baking))

@@ -41,6 +41,10 @@ public:
     TextureId texture(const SpriteState& state, int index) override;
     uint32_t generation() const override { return generation_; }
 
+    // Starts on the pictures of every recipe not yet started on, for the workers to make while the
+    // game runs: a recipe first shown later (a burst, a new enemy) then need not be drawn that frame.
+    void startOnTheRest();
+
     bool has(std::string_view recipe) const { return index_.find(recipe) != index_.end(); }
     size_t size() const { return index_.size(); }
     // How many recipes' pictures were rasterised, and how many read from the cache, so far.
