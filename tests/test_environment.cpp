@@ -15,7 +15,8 @@
 namespace {
 // Every test binary sees the same registry and a log whose tail tests can read. Each test process
 // gets a scratch folder of its own: the suite runs its tests side by side, and other checkouts'
-// suites may run on the same machine, so fixed names under /tmp would trample each other.
+// suites may run on the same machine, so fixed names under /tmp would trample each other. The
+// game's caches go there too, for the game runs the tests start: never into the user's own.
 class PackbreakerEnvironment : public testing::Environment {
 public:
     void SetUp() override {
@@ -28,6 +29,7 @@ public:
             std::filesystem::path(base && *base ? base : "/tmp") / ("pb-tests-" + std::to_string(getpid()));
         std::filesystem::create_directories(scratch_, ec);
         if (!ec) setenv("TEST_TMPDIR", scratch_.c_str(), 1);
+        setenv("XDG_CACHE_HOME", (scratch_ / "cache").c_str(), 1);
     }
     void TearDown() override {
         std::error_code ec;

@@ -119,6 +119,7 @@ int GameRun::open(const Options& given) {
 
     int index = resolveScene(host.scenes().buildList(), options.scene);
     if (index < 0) return options.scene ? 2 : 1;
+    if (window_) window_->loadSprites(host.world(), hostOptions.content);
     ContentErrors errors = host.scenes().loadFirst(index);
     if (!errors.empty()) {
         printErrors(errors);
@@ -135,7 +136,7 @@ int GameRun::open(const Options& given) {
         frontend.input.setDisplay(screen, screen);
     }
     if (!recorded_.start(options, std::move(script), host, frontend, hostOptions.content)) return 2;
-    if (window_) window_->begin(frontend, options, hostOptions.content);
+    if (window_) window_->begin(frontend, options);
     return 0;
 }
 

@@ -1,12 +1,14 @@
 #include "app/window_loop.h"
 
 #include <SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdio>
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
+#include "engine/platform/cache_folder.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_library_impl.h"
 
@@ -16,11 +18,13 @@ bool runBoundReached(const Options& options, const World& world);
 
 std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds, WindowSize size,
                                              std::unique_ptr<Audio>& audio) {
+    const uint64_t opened = SDL_GetPerformanceCounter();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "cannot start the window system: %s\n", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<WindowLoop> loop(new WindowLoop);
+    loop->opened_ = opened;
     loop->window_ =
         SDL_CreateWindow("Packbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -85,11 +89,17 @@ bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
     return true;
 }
 
-void WindowLoop::begin(Frontend& frontend, const Options& options, const std::filesystem::path& content) {
-    world_ = &frontend.host.world();
-    sprites_ = std::make_unique<SpriteLibraryImpl>(*renderer_);
+void WindowLoop::loadSprites(World& world, const std::filesystem::path& content) {
+    world_ = &world;
+    const std::filesystem::path cache = defaultCacheFolder();
+    sprites_ = std::make_unique<SpriteLibraryImpl>(
+        *renderer_, SpriteLibraryImpl::Options{cache.empty() ? cache : cache / "sprites",
+                                               SpriteBakery::defaultWorkers()});
     for (const auto& e : sprites_->load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
-    world_->provide<SpriteLibrary>(sprites_.get());
+    world.provide<SpriteLibrary>(sprites_.get());
+}
+
+void WindowLoop::begin(Frontend& frontend, const Options& options) {
     renderer_->setKeepLastFrame(!options.screenshot.empty());
     if (!options.font.empty()) renderer_->setFontPath(options.font);
     updateDisplay(frontend);
@@ -116,6 +126,15 @@ bool WindowLoop::frame(Frontend& frontend, const Options& options) {
     }
     frontend.drawing = world.time().frameCount + 1 >= options.drawFrom;
     frontend.frame(options.fixedStep ? kFixedFrame : elapsed);
+    if (frontend.drawing && !drawn_) {
+        drawn_ = true;
+        spdlog::info(
+            "first frame on screen {:.3f} s after the window was asked for; sprite recipes "
+            "rasterised {}, read from the cache {}",
+            double(SDL_GetPerformanceCounter() - opened_) / double(SDL_GetPerformanceFrequency()),
+            sprites_->rasterised(), sprites_->cached());
+        sprites_->startOnTheRest();
+    }
     return true;
 }
 

@@ -32,8 +32,11 @@ public:
     // What the frames are drawn with, for the frontend that runs them.
     Renderer& renderer();
 
-    // Loads the sprites and sizes the input to the window before the first frame.
-    void begin(Frontend& frontend, const Options& options, const std::filesystem::path& content);
+    // Reads the sprite recipes for `world`, before the first scene loads: its sprites then start the
+    // making of their pictures while the rest of the scene is still being built.
+    void loadSprites(World& world, const std::filesystem::path& content);
+    // Sizes the input to the window before the first frame.
+    void begin(Frontend& frontend, const Options& options);
     // One pass: the events, then a frame on the time since the last (none in the background);
     // false, with no frame, once the player quits or the options' bound is reached.
     bool frame(Frontend& frontend, const Options& options);
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SpriteLibraryImpl> sprites_;
     World* world_ = nullptr;
+    uint64_t opened_ = 0;  // when the window system was asked for, for the cold start's log line
+    bool drawn_ = false;   // a frame has been put on screen
     uint64_t last_ = 0;
     bool running_ = true;
     bool background_ = false;

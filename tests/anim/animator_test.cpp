@@ -110,20 +110,20 @@ TEST(Animator, ATakenTriggerIsUsedUpAndTheSpriteShowsEachState) {
     auto& animator = o.AddComponent<Animator>();
     animator.controller = "hero";
     w.world.endConstruction();
-    EXPECT_EQ(sprite.state, "idle");
+    EXPECT_EQ(sprite.state(), "idle");
 
     animator.SetTrigger("shoot");
     EXPECT_TRUE(animator.GetBool("shoot"));
     w.frames(1);
     EXPECT_EQ(animator.currentState(), "attack");
-    EXPECT_EQ(sprite.state, "swing") << "a state shows its own sprite state";
+    EXPECT_EQ(sprite.state(), "swing") << "a state shows its own sprite state";
     EXPECT_FALSE(animator.GetBool("shoot"));
 
     animator.SetTrigger("shoot");
     animator.ResetTrigger("shoot");
     w.frames(10);
     EXPECT_EQ(animator.currentState(), "idle");
-    EXPECT_EQ(sprite.state, "idle");
+    EXPECT_EQ(sprite.state(), "idle");
 }
 
 TEST(Animator, ATriggerSetEveryFrameHoldsALoopWhichLeavesAtTheEndOfItsCycle) {
@@ -148,14 +148,16 @@ TEST(Animator, ATriggerSetEveryFrameHoldsALoopWhichLeavesAtTheEndOfItsCycle) {
     EXPECT_EQ(animator.currentState(), "walk");
 }
 
+// The imp's "attack" has 4 frames at 8 a second; nothing else has frames.
 class FixedFrames final : public SpriteLibrary {
 public:
-    std::optional<TextureId> frame(std::string_view, std::string_view, int) override { return 1; }
-    int frameCount(std::string_view recipe, std::string_view state) override {
-        return recipe == "imp" && state == "attack" ? 4 : 0;
+    const SpriteState* resolve(std::string_view recipe, std::string_view state) override {
+        return recipe == "imp" && state == "attack" ? &attack_ : nullptr;
     }
-    float framesPerSecond(std::string_view, std::string_view) override { return 8; }
-    Vec2 worldSize(std::string_view) override { return {1, 1}; }
+    TextureId texture(const SpriteState&, int) override { return 1; }
+
+private:
+    SpriteState attack_{{1, 1}, 8, true, 4};
 };
 
 TEST(Animator, AStateWithoutALengthLastsAsLongAsItsSpriteFrames) {
@@ -169,7 +171,7 @@ TEST(Animator, AStateWithoutALengthLastsAsLongAsItsSpriteFrames) {
         "idle": { "transitions": [{ "to": "attack", "exitTime": 1 }] } } })");
     w.world.beginConstruction();
     GameObject& o = w.world.CreateObject("imp");
-    o.AddComponent<SpriteRenderer>().recipe = "imp";
+    o.AddComponent<SpriteRenderer>().setRecipe("imp");
     Animator& animator = o.AddComponent<Animator>();
     animator.controller = "imp";
     w.world.endConstruction();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/render/health_bar.h"
 #include "engine/render/render_pass.h"
@@ -41,7 +42,7 @@ protected:
         GameObject& o = world.CreateObject(name);
         o.setPosition(at);
         auto& s = o.AddComponent<SpriteRenderer>();
-        s.recipe = "box";
+        s.setRecipe("box");
         s.order = order;
         return s;
     }
@@ -89,7 +90,7 @@ TEST_F(RenderPassTest, HiddenInactiveAndOffScreenSpritesAreLeftOutAndTilesRepeat
     sprite("hidden", {0, 0}).visible = false;
     sprite("inactive", {0, 0}).gameObject().SetActive(false);
     sprite("disabled", {0, 0}).setEnabled(false);
-    sprite("unknown", {0, 0}).recipe = "nothing";
+    sprite("unknown", {0, 0}).setRecipe("nothing");
     sprite("far away", {20, 0});
     sprite("just in", {8.4f, 0});  // its half width still reaches into the view
     SpriteRenderer& floor = sprite("floor", {0, -20});
@@ -106,7 +107,7 @@ TEST_F(RenderPassTest, HiddenInactiveAndOffScreenSpritesAreLeftOutAndTilesRepeat
 
 TEST_F(RenderPassTest, FramesRunOnGameTimeAndANewStateStartsFromItsFirstFrame) {
     SpriteRenderer& s = sprite("walker", {0, 0});
-    s.state = "walk";
+    s.setState("walk");
     frame();
     const TextureId first = draw()[0].texture;
     ASSERT_GE(first, 2u);
@@ -126,8 +127,40 @@ TEST_F(RenderPassTest, FramesRunOnGameTimeAndANewStateStartsFromItsFirstFrame) {
     frame();
     EXPECT_EQ(draw()[0].texture, 6u);  // a state that plays once holds its last frame
 
-    s.state = "no such state";
+    s.setState("no such state");
     EXPECT_EQ(draw()[0].texture, 1u);  // falls back to the first state
+}
+
+TEST_F(RenderPassTest, AStateOrRecipeWrittenThroughItsFieldOrReplacedInTheLibraryShowsAtOnce) {
+    SpriteRenderer& s = sprite("walker", {0, 0});
+    EXPECT_EQ(draw()[0].texture, 1u);
+    // What an animator entering a state does, and what a scene's file does.
+    const ComponentTypeInfo& type = *TypeRegistry::instance().find("SpriteRenderer");
+    type.findField("state")->set(s, FieldValue{std::string("once")});
+    EXPECT_EQ(s.state(), "once");
+    EXPECT_EQ(draw()[0].texture, 5u);
+    type.findField("recipe")->set(s, FieldValue{std::string("nothing")});
+    EXPECT_TRUE(draw().empty());
+    type.findField("recipe")->set(s, FieldValue{std::string("box")});
+    EXPECT_EQ(draw()[0].texture, 5u);
+
+    // A recipe added again (reloaded content) is found anew: its one state is what "once" falls back to.
+    ErrorList errors("box.json");
+    SpriteRecipe plain;
+    plain.name = "box";
+    readRecipe(
+        *parseJson(
+            R"({ "size": [2, 2], "pixelsPerUnit": 8, "layers": [ { "shape": "circle", "radius": 1, "fill": "#ffffff" } ] })",
+            {}, errors),
+        plain, errors);
+    SpritePalettes palettes;
+    checkRecipe(plain, palettes, errors);
+    ASSERT_EQ(errors.size(), 0u);
+    library.add(plain, palettes);
+    const auto& drawn = draw();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].texture, 7u);
+    EXPECT_EQ(drawn[0].size, (Vec2{2, 2}));
 }
 
 TEST_F(RenderPassTest, AHitFlashFadesOnGameTime) {

@@ -28,11 +28,15 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool screenshot(const std::filesystem::path&) override { return false; }
-    TextureId createTexture(int, int, std::span<const uint8_t>) override { return ++textures; }
+    TextureId createTexture(int, int, std::span<const uint8_t> rgba) override {
+        pictures.emplace_back(rgba.begin(), rgba.end());
+        return ++textures;
+    }
 
     CameraView view{};
     std::vector<SpriteDraw> sprites;
     TextureId textures = 0;
+    std::vector<std::vector<uint8_t>> pictures;  // texture n's pixels are pictures[n - 1]
 
 private:
     int width_, height_;

@@ -254,6 +254,23 @@ public:
             [member](const Component& c) { return FieldTraits<M>::get(static_cast<const T&>(c).*member); }});
         return *this;
     }
+    // A field behind a getter and a setter, for a component that must act when the value changes.
+    template <class M>
+    TypeBuilder& field(std::string name, const M& (T::*getter)() const, void (T::*setter)(const M&),
+                       NameKind names = NameKind::None) {
+        FieldType type = FieldTraits<M>::type();
+        type.names = names;
+        info_.fields.push_back(FieldInfo{std::move(name), type,
+                                         [setter](Component& c, const FieldValue& v) {
+                                             M value{};
+                                             FieldTraits<M>::set(value, v);
+                                             (static_cast<T&>(c).*setter)(value);
+                                         },
+                                         [getter](const Component& c) {
+                                             return FieldTraits<M>::get((static_cast<const T&>(c).*getter)());
+                                         }});
+        return *this;
+    }
 
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
         return add(

@@ -43,9 +43,12 @@ void RenderPass::drawWorld(Renderer& renderer, const CameraView& view) {
     viewHalf_ = {view.halfHeight * aspect, view.halfHeight};
     collectSprites();
     collectHealthBars(renderer);
-    std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+    // The place in the list breaks the last ties, so a plain sort gives what a stable one would,
+    // without the buffer a stable sort takes each frame.
+    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
         if (a.draw.order != b.draw.order) return a.draw.order < b.draw.order;
-        return a.serial != b.serial ? a.serial < b.serial : a.piece < b.piece;
+        if (a.serial != b.serial) return a.serial < b.serial;
+        return a.piece != b.piece ? a.piece < b.piece : a.collected < b.collected;
     });
     for (const Pending& p : pending_) renderer.drawSprite(p.draw);
 }
@@ -55,14 +58,13 @@ void RenderPass::collectSprites() {
     if (!library) return;
     for (Component* c : world_.componentsOfType(typeIdOf<SpriteRenderer>())) {
         auto& sprite = static_cast<SpriteRenderer&>(*c);
-        if (!sprite.visible || sprite.recipe.empty() || !sprite.isActiveAndEnabled()) continue;
-        auto texture = library->frame(sprite.recipe, sprite.state, sprite.frameIndex(*library));
-        if (!texture) continue;
+        if (!sprite.visible || !sprite.isActiveAndEnabled()) continue;
+        const SpriteState* shown = sprite.shown(*library);
+        if (!shown || shown->frameCount == 0) continue;
         const GameObject& object = sprite.gameObject();
-        const Vec2 base = sprite.size == Vec2{} ? library->worldSize(sprite.recipe) : sprite.size;
+        const Vec2 base = sprite.size == Vec2{} ? shown->worldSize : sprite.size;
         const Vec2 scale = object.lossyScale();
         SpriteDraw draw;
-        draw.texture = *texture;
         draw.size = {base.x * scale.x * (sprite.flipX ? -1.0f : 1.0f), base.y * scale.y};
         draw.rotation = object.rotation();
         draw.tint = sprite.tint;
@@ -76,7 +78,10 @@ void RenderPass::collectSprites() {
                 const Vec2 step{(float(i) - float(nx - 1) / 2) * std::abs(draw.size.x),
                                 (float(j) - float(ny - 1) / 2) * std::abs(draw.size.y)};
                 draw.position = centre + rotate(step, draw.rotation);
-                if (onScreen(draw)) pending_.push_back({draw, object.serial(), 0});
+                if (!onScreen(draw)) continue;
+                // A picture still being made is waited for only when it is in view.
+                if (draw.texture == 0) draw.texture = library->texture(*shown, sprite.frameIndex(*shown));
+                if (draw.texture != 0) pending_.push_back({draw, object.serial(), 0, pending_.size()});
             }
     }
 }
@@ -106,7 +111,7 @@ void RenderPass::collectHealthBars(Renderer& renderer) {
             d.size = size;
             d.tint = tint;
             d.order = bar.order;
-            if (onScreen(d)) pending_.push_back({d, object.serial(), piece});
+            if (onScreen(d)) pending_.push_back({d, object.serial(), piece, pending_.size()});
         };
         part(centre, bar.size + Vec2{border, border} * 2, Color{0.05f, 0.06f, 0.09f, 0.9f}, 0);
         part(centre, bar.size, Color{0.22f, 0.10f, 0.11f, 1}, 1);

@@ -26,8 +26,9 @@ public:
 private:
     struct Pending {
         SpriteDraw draw;
-        uint64_t serial;  // the object's: equal orders draw in creation order
-        int piece;        // the bar's outline, back and fill draw in that order
+        uint64_t serial;   // the object's: equal orders draw in creation order
+        int piece;         // the bar's outline, back and fill draw in that order
+        size_t collected;  // place in the list: copies of a tiled sprite keep theirs
     };
     void collectSprites();
     void collectHealthBars(Renderer& renderer);

@@ -162,8 +162,10 @@ const SdlRenderer::Texture* SdlRenderer::texture(TextureId id) const {
 
 void SdlRenderer::flushWorld() {
     if (world_.empty()) return;
-    std::stable_sort(world_.begin(), world_.end(),
-                     [](const SpriteDraw& a, const SpriteDraw& b) { return a.order < b.order; });
+    auto byOrder = [](const SpriteDraw& a, const SpriteDraw& b) { return a.order < b.order; };
+    // The world's render pass hands its sprites over sorted already.
+    if (!std::is_sorted(world_.begin(), world_.end(), byOrder))
+        std::stable_sort(world_.begin(), world_.end(), byOrder);
     for (const SpriteDraw& s : world_) drawWorldSprite(s);
     world_.clear();
 }
@@ -179,11 +181,18 @@ void SdlRenderer::drawWorldSprite(const SpriteDraw& s) {
     const int flip = (s.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down: the same on screen.
     const double angle = -double(s.rotation);
+    // Most sprites stand upright and unmirrored: the plain copy is the renderer's fast path.
+    auto copy = [&](SDL_Texture* texture) {
+        if (angle == 0 && flip == 0)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    };
     tint(t->picture, s.tint, 1);
-    SDL_RenderCopyExF(renderer_, t->picture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    copy(t->picture);
     if (s.flash > 0 && t->silhouette) {
         tint(t->silhouette, Color{1, 1, 1, s.tint.a}, std::min(s.flash, 1.0f));
-        SDL_RenderCopyExF(renderer_, t->silhouette, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+        copy(t->silhouette);
     }
 }
 

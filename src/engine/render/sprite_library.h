@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -7,22 +8,37 @@
 
 namespace pb {
 
-// The sprites built from content recipes, each a few frames per animation state, made into
-// textures once at load. A World service: `world.service<SpriteLibrary>()`.
+// One animation state of a recipe as the library keeps it: what a sprite holds once it has found
+// its recipe and state by name, so that drawing it looks nothing up.
+struct SpriteState {
+    Vec2 worldSize{1, 1};  // the recipe's size in world units, when a sprite sets none
+    float fps = 8;
+    bool loop = true;  // false: plays once, then holds its last frame (a burst, a death)
+    int frameCount = 0;
+    // Where the library keeps the textures: the recipe and its first frame among the recipe's.
+    int recipe = -1;
+    int firstFrame = 0;
+};
+
+// The sprites built from content recipes, each a few frames per animation state. A World service:
+// `world.service<SpriteLibrary>()`.
 class SpriteLibrary {
 public:
     virtual ~SpriteLibrary() = default;
-    // The texture of a recipe's frame in an animation state ("" is the recipe's first state);
-    // empty when there is no such recipe (logged once per name).
-    virtual std::optional<TextureId> frame(std::string_view recipe, std::string_view state = "",
-                                           int index = 0) = 0;
-    // How many frames a state has (0 when unknown) and its frames per second.
-    virtual int frameCount(std::string_view recipe, std::string_view state = "") = 0;
-    virtual float framesPerSecond(std::string_view recipe, std::string_view state = "") = 0;
-    // The size in world units the recipe is drawn at when a sprite sets none.
-    virtual Vec2 worldSize(std::string_view recipe) = 0;
-    // False for a state that plays once and then holds its last frame (a burst, a death).
-    virtual bool loops(std::string_view /*recipe*/, std::string_view /*state*/ = "") { return true; }
+    // The state of a recipe ("" is its first state; an unknown one falls back to the first, with
+    // one warning); null when there is no such recipe (logged once per name). The state lives as
+    // long as the library, but is only current while `generation()` stays the same.
+    virtual const SpriteState* resolve(std::string_view recipe, std::string_view state = "") = 0;
+    // The texture of frame `index` of a state (wrapping round); 0 when it has none.
+    virtual TextureId texture(const SpriteState& state, int index) = 0;
+    // Changes whenever a recipe is added or replaced: what was resolved before is to be resolved again.
+    virtual uint32_t generation() const { return 0; }
+
+    // By name, for what looks a sprite up once (a widget's picture, an animation's length).
+    std::optional<TextureId> frame(std::string_view recipe, std::string_view state = "", int index = 0);
+    int frameCount(std::string_view recipe, std::string_view state = "");
+    float framesPerSecond(std::string_view recipe, std::string_view state = "");
+    Vec2 worldSize(std::string_view recipe);
 };
 
 }  // namespace pb

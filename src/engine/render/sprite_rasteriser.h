@@ -8,6 +8,10 @@
 
 namespace pb {
 
+// Raised whenever a change here changes the pictures a recipe gives: pictures kept from an older
+// version are then made again.
+constexpr uint32_t kSpriteRasteriserVersion = 1;
+
 // Straight-alpha RGBA pixels, row by row from the top.
 struct RgbaImage {
     int width = 0;

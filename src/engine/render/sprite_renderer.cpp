@@ -16,8 +16,8 @@ constexpr float kFlashFade = 0.06f;
 }  // namespace
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
-    t.field("recipe", &SpriteRenderer::recipe, NameKind::SpriteRecipe)
-        .field("state", &SpriteRenderer::state, NameKind::SpriteState)
+    t.field("recipe", &SpriteRenderer::recipe, &SpriteRenderer::setRecipe, NameKind::SpriteRecipe)
+        .field("state", &SpriteRenderer::state, &SpriteRenderer::setState, NameKind::SpriteState)
         .field("order", &SpriteRenderer::order)
         .field("size", &SpriteRenderer::size)
         .field("tint", &SpriteRenderer::tint)
@@ -27,6 +27,40 @@ void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
         .field("tiles", &SpriteRenderer::tiles)
         .operation("flash", &SpriteRenderer::flash)
         .operation("setState", &SpriteRenderer::setState);
+}
+
+void SpriteRenderer::setRecipe(const std::string& recipe) {
+    if (recipe == recipe_) return;
+    recipe_ = recipe;
+    resolve();
+}
+
+void SpriteRenderer::setState(const std::string& state) {
+    if (state == state_) return;
+    state_ = state;
+    clockRestarts_ = state_ != clockState_;
+    resolve();
+}
+
+void SpriteRenderer::resolve() {
+    shownIn_ = nullptr;
+    shown_ = nullptr;
+    if (SpriteLibrary* library = world().service<SpriteLibrary>()) shown(*library);
+}
+
+const SpriteState* SpriteRenderer::shown(SpriteLibrary& library) {
+    if (shownIn_ != &library || shownGeneration_ != library.generation()) {
+        shown_ = recipe_.empty() ? nullptr : library.resolve(recipe_, state_);
+        shownIn_ = &library;
+        shownGeneration_ = library.generation();
+    }
+    return shown_;
+}
+
+// A scene's sprites find their states as it loads, so that a library that makes its pictures on
+// first use starts on them before the first frame needs them.
+void SpriteRenderer::Awake() {
+    if (SpriteLibrary* library = world().service<SpriteLibrary>()) shown(*library);
 }
 
 void SpriteRenderer::flash(float seconds) {
@@ -39,8 +73,9 @@ float SpriteRenderer::flashAmount() const {
 
 void SpriteRenderer::LateUpdate() {
     const float dt = world().time().deltaTime;
-    if (state != clockState_) {
-        clockState_ = state;
+    if (clockRestarts_) {
+        clockState_ = state_;
+        clockRestarts_ = false;
         clock_ = 0;
     } else {
         clock_ += dt;
@@ -48,12 +83,12 @@ void SpriteRenderer::LateUpdate() {
     flashLeft = std::max(0.0f, flashLeft - dt);
 }
 
-int SpriteRenderer::frameIndex(SpriteLibrary& library) const {
-    const int count = library.frameCount(recipe, state);
+int SpriteRenderer::frameIndex(const SpriteState& shown) const {
+    const int count = shown.frameCount;
     if (count <= 1) return 0;
-    const double elapsed = state == clockState_ ? clock_ : 0;
-    const int64_t step = int64_t(std::floor(elapsed * double(library.framesPerSecond(recipe, state))));
-    if (!library.loops(recipe, state)) return int(std::min<int64_t>(step, count - 1));
+    const double elapsed = clockRestarts_ ? 0 : clock_;
+    const int64_t step = int64_t(std::floor(elapsed * double(shown.fps)));
+    if (!shown.loop) return int(std::min<int64_t>(step, count - 1));
     return int((step + int64_t(gameObject().serial() % uint64_t(count))) % count);
 }
 
