@@ -18,8 +18,9 @@ namespace pb::bench {
 
 namespace {
 
-// The pilot wins the level at about half a minute; nobody fighting, the enemies keep filling it.
-constexpr int kPilotWarmUpFrames = 20 * 60;
+// The pilot wins the level from about 20 s on, so its span starts at 10 s to stay in the fight; with
+// nobody fighting, the enemies keep filling it.
+constexpr int kPilotWarmUpFrames = 10 * 60;
 constexpr int kIdleWarmUpFrames = 30 * 60;
 constexpr int kCountedFrames = 10 * 60;
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "table.h"
 
 namespace pb {
 namespace {
@@ -72,7 +75,21 @@ void coldStart(benchmark::State& state, bool second) {
     state.counters["median_s"] = seconds[seconds.size() / 2];
     state.counters["min_s"] = seconds.front();
     state.counters["max_s"] = seconds.back();
+    bench::recordFigure(second ? "coldStart.second" : "coldStart.first", seconds[seconds.size() / 2]);
 }
+
+const bool kColdStartRow =
+    bench::readsRow("coldStart", [](const bench::Figures& f) -> std::optional<std::string> {
+        auto first = f.find("coldStart.first"), second = f.find("coldStart.second");
+        if (first == f.end() && second == f.end()) return std::nullopt;
+        auto shown = [&](bench::Figures::const_iterator it) {
+            if (it == f.end()) return std::string("-");
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f s", it->second);
+            return std::string(text);
+        };
+        return shown(first) + " first start, " + shown(second) + " second (median, under Xvfb)";
+    });
 
 void BM_WindowedColdStartFirst(benchmark::State& state) {
     coldStart(state, false);

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -20,6 +23,7 @@
 #include "engine/render/sprite_rasteriser.h"
 #include "engine/render/sprite_recipe_loader.h"
 #include "engine/render/sprite_renderer.h"
+#include "table.h"
 
 namespace pb {
 namespace {
@@ -166,7 +170,17 @@ void BM_SpritesThroughTheDrawPath(benchmark::State& state) {
     state.counters["raw_ms"] = 1e3 * plainSeconds / frames;
     state.counters["game_allocs"] = double(gameAllocations) / frames;
     state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    bench::recordFigure("spriteDraw.ratio", state.counters["ratio"]);
 }
+
+const bool kSpriteDrawRow =
+    bench::readsRow("spriteDraw", [](const bench::Figures& f) -> std::optional<std::string> {
+        auto ratio = f.find("spriteDraw.ratio");
+        if (ratio == f.end()) return std::nullopt;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2fx (median of paired frames)", ratio->second);
+        return std::string(text);
+    });
 BENCHMARK(BM_SpritesThroughTheDrawPath)->Arg(5000)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

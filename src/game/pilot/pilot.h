@@ -46,7 +46,7 @@ private:
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
     std::vector<GameObject*> threats_;
-    Ref<GameObject> focus_;  // the enemy it is fighting
+    Ref<GameObject> focus_;             // the enemy it is fighting
     std::vector<GameObject*> scratch_;  // pickups or bases, while an aim is chosen
     Random random_;
     uint64_t frame_ = 0;
