@@ -1,12 +1,18 @@
 #include "engine/core/block_pool.h"
 
-#include <memory_resource>
 #include <new>
+#if __has_include(<memory_resource>)
+#include <memory_resource>
+#define PB_HAS_POOL_RESOURCES 1
+#endif
 
 namespace pb {
 
 namespace {
 
+#if defined(PB_HAS_POOL_RESOURCES)
+// The sanitizers must see every block freed, so under them the blocks come straight from the heap,
+// as they do in the browser build, whose library has no pool resources.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #elif defined(__has_feature)
@@ -29,18 +35,23 @@ std::pmr::memory_resource& pool() {
         new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, kLargestPooledBlock});
     return *instance;
 }
+#endif
 
 }  // namespace
 
 void* BlockPool::allocate(std::size_t size) {
-    if constexpr (!kPooled) return ::operator new(size);
-    return pool().allocate(size, alignof(std::max_align_t));
+#if defined(PB_HAS_POOL_RESOURCES)
+    if constexpr (kPooled) return pool().allocate(size, alignof(std::max_align_t));
+#endif
+    return ::operator new(size);
 }
 
 void BlockPool::release(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if constexpr (!kPooled) return ::operator delete(block, size);
-    pool().deallocate(block, size, alignof(std::max_align_t));
+#if defined(PB_HAS_POOL_RESOURCES)
+    if constexpr (kPooled) return pool().deallocate(block, size, alignof(std::max_align_t));
+#endif
+    ::operator delete(block, size);
 }
 
 }  // namespace pb

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#if __has_include(<memory_resource>)
 #include <memory_resource>
+#endif
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -102,9 +104,14 @@ private:
     const CollisionLayers& layers_;
     std::unique_ptr<ContactCounter> counter_;
     std::unique_ptr<b2World> box2d_;
+#if __has_include(<memory_resource>)
     // Pairs come and go with every shot that lands; their nodes are kept for the next ones.
     std::pmr::unsynchronized_pool_resource pairNodes_;
     std::pmr::unordered_map<PairKey, Pair, PairKeyHash> pairs_{&pairNodes_};
+#else
+    // The browser build's library has no pool resources; its pairs take their nodes from the heap.
+    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
+#endif
     std::vector<PairKey> changed_;  // pairs whose touching changed since their last report, in order
     std::vector<Ref<Collider2D>> refreshQueue_;
     std::vector<Ref<Rigidbody2D>> moveQueue_;
