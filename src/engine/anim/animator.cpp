@@ -47,7 +47,7 @@ bool Animator::ready() {
     }
     controller_ = library->get(controller);  // a faulty file was logged there
     if (!controller_) return false;
-    values_ = controller_->defaults;
+    values_.assign(controller_->defaults);
     enter(controller_->entry);
     return true;
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/inline_list.h"
 
 namespace pb {
 
@@ -61,12 +61,12 @@ private:
 
     const AnimatorController* controller_ = nullptr;
     bool looked_ = false;
-    std::vector<bool> values_;
+    InlineList<bool, 16> values_;
     int state_ = -1;
     double elapsed_ = 0;
-    double previous_ = 0;          // elapsed_ before this frame's time was added
-    float length_ = 0;             // of the current state, in seconds
-    std::vector<uint64_t> fired_;  // per event of the state: how many times it has been called
+    double previous_ = 0;            // elapsed_ before this frame's time was added
+    float length_ = 0;               // of the current state, in seconds
+    InlineList<uint64_t, 8> fired_;  // per event of the state: how many times it has been called
 };
 
 }  // namespace pb

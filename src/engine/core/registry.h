@@ -262,9 +262,14 @@ public:
         type.names = names;
         info_.fields.push_back(FieldInfo{std::move(name), type,
                                          [setter](Component& c, const FieldValue& v) {
-                                             M value{};
-                                             FieldTraits<M>::set(value, v);
-                                             (static_cast<T&>(c).*setter)(value);
+                                             // A name is handed on as it stands, not copied first.
+                                             if constexpr (std::is_same_v<M, std::string>) {
+                                                 (static_cast<T&>(c).*setter)(std::get<std::string>(v.value));
+                                             } else {
+                                                 M value{};
+                                                 FieldTraits<M>::set(value, v);
+                                                 (static_cast<T&>(c).*setter)(value);
+                                             }
                                          },
                                          [getter](const Component& c) {
                                              return FieldTraits<M>::get((static_cast<const T&>(c).*getter)());

@@ -20,7 +20,10 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-World::World(uint64_t seed) : random_(seed) {}
+World::World(uint64_t seed) : random_(seed) {
+    spareComponentLists_.reserve(kMaxSpareLists);
+    spareChildLists_.reserve(kMaxSpareLists);
+}
 
 World::~World() {
     clear();
@@ -38,11 +41,16 @@ void World::clear() {
 // ---------------------------------------------------------------- objects
 
 namespace {
-// A full `list` about to grow moves into the last kept list when that one has more room, and leaves
-// its own storage kept in its place; what the heap would have done, without the heap.
+// A full `list` about to grow moves into the most recently kept list that has more room, and leaves
+// its own storage kept in its place; what the heap would have done, without the heap. The search
+// looks past the small lists that outgrown lists left at the back.
 template <class T>
 void growIntoSpare(std::vector<T>& list, std::vector<std::vector<T>>& spares) {
-    if (list.size() < list.capacity() || spares.empty() || spares.back().capacity() <= list.size()) return;
+    if (list.size() < list.capacity()) return;
+    auto roomy = std::find_if(spares.rbegin(), spares.rend(),
+                              [&](const std::vector<T>& s) { return s.capacity() > list.size(); });
+    if (roomy == spares.rend()) return;
+    std::swap(*roomy, spares.back());
     std::vector<T>& spare = spares.back();
     spare.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     list.swap(spare);

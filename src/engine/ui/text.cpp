@@ -61,9 +61,9 @@ void Text::draw(const UiDrawContext& ctx, const ScreenRect& rect) const {
     if (text.empty()) return;
     if (!keptLayoutFits(ctx, rect)) {
         StyledRun run{text, pixelSize(fontSize, ctx.scale), ctx.tint(color), bold};
-        placed_ = layoutText({&run, 1}, rect, align(), valign(), wrap, ctx.renderer);
+        layoutText({&run, 1}, rect, align(), valign(), wrap, ctx.renderer, layout_);
     }
-    drawPlacedText(ctx.renderer, placed_);
+    drawPlacedText(ctx.renderer, layout_.placed);
 }
 
 void RichText::describe(TypeBuilder<RichText>& t) {
@@ -81,13 +81,14 @@ const std::vector<RichRun>& RichText::runs() const {
 
 void RichText::draw(const UiDrawContext& ctx, const ScreenRect& rect) const {
     if (!keptLayoutFits(ctx, rect)) {
-        std::vector<StyledRun> styled;
+        std::vector<StyledRun>& styled = styled_;
+        styled.clear();
         for (const RichRun& r : runs())
             styled.push_back(StyledRun{r.text, pixelSize(r.size.value_or(fontSize), ctx.scale),
                                        ctx.tint(r.color.value_or(color)), r.bold || bold});
-        placed_ = layoutText(styled, rect, align(), valign(), wrap, ctx.renderer);
+        layoutText(styled, rect, align(), valign(), wrap, ctx.renderer, layout_);
     }
-    drawPlacedText(ctx.renderer, placed_);
+    drawPlacedText(ctx.renderer, layout_.placed);
 }
 
 }  // namespace pb

@@ -36,10 +36,10 @@ protected:
     TextVAlign valign() const;
 
     // Whether the pieces kept from the last draw are those of this one; when not, what they are for
-    // is noted and the caller lays the label out into `placed_` again. Labels mostly stand still, and a
-    // layout takes several lists.
+    // is noted and the caller lays the label out into `layout_` again. Labels mostly stand still, and
+    // one whose text changes every frame (a timer) lays out into the room of its last layout.
     bool keptLayoutFits(const UiDrawContext& ctx, const ScreenRect& rect) const;
-    mutable std::vector<PlacedText> placed_;
+    mutable TextLayoutStore layout_;
 
     template <class T>
     static void describeLabel(TypeBuilder<T>& t);
@@ -86,6 +86,7 @@ private:
     mutable std::string parsedText_;
     mutable std::vector<RichRun> runs_;
     mutable bool parsed_ = false;
+    mutable std::vector<StyledRun> styled_;  // views of runs_, for the layout
 };
 
 }  // namespace pb

@@ -7,81 +7,97 @@ namespace pb {
 
 namespace {
 
-struct Piece {
-    size_t run;
-    std::string text;
-    float width;
-    float height;
-};
+using Piece = TextLayoutStore::Piece;
+using Line = TextLayoutStore::Line;
 
-struct Line {
-    std::vector<Piece> pieces;
-    float width = 0;
-    float height = 0;
-};
+// Writes into the kept pieces and lines of the store, so that their room (and that of their
+// strings) serves the next layout too.
+void setPiece(Piece& piece, size_t run, std::string_view text, Vec2 size) {
+    piece.run = run;
+    piece.text.assign(text);
+    piece.width = size.x;
+    piece.height = size.y;
+}
+
+Piece& nextPiece(std::vector<Piece>& pieces, size_t& count) {
+    if (count == pieces.size()) pieces.emplace_back();
+    return pieces[count++];
+}
 
 class LineBuilder {
 public:
-    LineBuilder(std::span<const StyledRun> runs, float maxWidth, bool wrap, const Renderer& measure)
-        : runs_(runs), maxWidth_(maxWidth), wrap_(wrap), measure_(measure) {
-        lines_.emplace_back();
+    LineBuilder(std::span<const StyledRun> runs, float maxWidth, bool wrap, const Renderer& measure,
+                TextLayoutStore& store)
+        : runs_(runs), maxWidth_(maxWidth), wrap_(wrap), measure_(measure), store_(store) {
+        store_.lineCount = 0;
+        store_.pendingCount = 0;
+        startLine();
     }
 
     void word(size_t run, std::string_view text) {
         Vec2 size = measure(run, text);
-        Line& line = lines_.back();
+        Line& line = lastLine();
         float spaces = pendingWidth();
-        if (wrap_ && !line.pieces.empty() && line.width + spaces + size.x > maxWidth_) {
-            pending_.clear();
+        if (wrap_ && line.pieceCount > 0 && line.width + spaces + size.x > maxWidth_) {
+            store_.pendingCount = 0;
             newLine(run);
         } else {
-            for (Piece& p : pending_) add(std::move(p));
-            pending_.clear();
+            for (size_t i = 0; i < store_.pendingCount; ++i) {
+                const Piece& p = store_.pending[i];
+                add(p.run, p.text, {p.width, p.height});
+            }
+            store_.pendingCount = 0;
         }
-        add(Piece{run, std::string(text), size.x, size.y});
+        add(run, text, size);
     }
 
     void space(size_t run, std::string_view text) {
-        Vec2 size = measure(run, text);
-        pending_.push_back(Piece{run, std::string(text), size.x, size.y});
+        setPiece(nextPiece(store_.pending, store_.pendingCount), run, text, measure(run, text));
     }
 
     void newLine(size_t run) {
-        pending_.clear();
-        Line& last = lines_.back();
-        if (last.pieces.empty()) last.height = measure(run, "A").y;
-        lines_.emplace_back();
+        store_.pendingCount = 0;
+        Line& last = lastLine();
+        if (last.pieceCount == 0) last.height = measure(run, "A").y;
+        startLine();
     }
 
-    std::vector<Line> finish(size_t lastRun) {
-        if (lines_.back().pieces.empty()) lines_.back().height = measure(lastRun, "A").y;
-        return std::move(lines_);
+    void finish(size_t lastRun) {
+        if (lastLine().pieceCount == 0) lastLine().height = measure(lastRun, "A").y;
     }
 
 private:
-    Vec2 measure(size_t run, std::string_view text) const {
+    Line& lastLine() { return store_.lines[store_.lineCount - 1]; }
+    void startLine() {
+        if (store_.lineCount == store_.lines.size()) store_.lines.emplace_back();
+        Line& line = store_.lines[store_.lineCount++];
+        line.pieceCount = 0;
+        line.width = 0;
+        line.height = 0;
+    }
+    Vec2 measure(size_t run, std::string_view text) {
         const StyledRun& r = runs_[run];
-        std::string s(text);
-        return r.bold ? measure_.measureBoldText(s, r.pixelSize) : measure_.measureText(s, r.pixelSize);
+        store_.measured.assign(text);
+        return r.bold ? measure_.measureBoldText(store_.measured, r.pixelSize)
+                      : measure_.measureText(store_.measured, r.pixelSize);
     }
     float pendingWidth() const {
         float w = 0;
-        for (const Piece& p : pending_) w += p.width;
+        for (size_t i = 0; i < store_.pendingCount; ++i) w += store_.pending[i].width;
         return w;
     }
-    void add(Piece piece) {
-        Line& line = lines_.back();
-        line.width += piece.width;
-        line.height = std::max(line.height, piece.height);
-        line.pieces.push_back(std::move(piece));
+    void add(size_t run, std::string_view text, Vec2 size) {
+        Line& line = lastLine();
+        line.width += size.x;
+        line.height = std::max(line.height, size.y);
+        setPiece(nextPiece(line.pieces, line.pieceCount), run, text, size);
     }
 
     std::span<const StyledRun> runs_;
     float maxWidth_;
     bool wrap_;
     const Renderer& measure_;
-    std::vector<Line> lines_;
-    std::vector<Piece> pending_;
+    TextLayoutStore& store_;
 };
 
 }  // namespace
@@ -100,10 +116,14 @@ std::optional<TextVAlign> textVAlignFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<PlacedText> layoutText(std::span<const StyledRun> runs, const ScreenRect& box, TextAlign align,
-                                   TextVAlign valign, bool wrap, const Renderer& measure) {
-    if (runs.empty()) return {};
-    LineBuilder builder(runs, box.w, wrap, measure);
+void layoutText(std::span<const StyledRun> runs, const ScreenRect& box, TextAlign align, TextVAlign valign,
+                bool wrap, const Renderer& measure, TextLayoutStore& store) {
+    std::vector<PlacedText>& placed = store.placed;
+    if (runs.empty()) {
+        placed.clear();
+        return;
+    }
+    LineBuilder builder(runs, box.w, wrap, measure, store);
     for (size_t r = 0; r < runs.size(); ++r) {
         std::string_view text = runs[r].text;
         size_t i = 0;
@@ -123,7 +143,8 @@ std::vector<PlacedText> layoutText(std::span<const StyledRun> runs, const Screen
             i = end;
         }
     }
-    std::vector<Line> lines = builder.finish(runs.size() - 1);
+    builder.finish(runs.size() - 1);
+    const std::span<const Line> lines(store.lines.data(), store.lineCount);
 
     float total = 0;
     for (const Line& line : lines) total += line.height;
@@ -131,32 +152,33 @@ std::vector<PlacedText> layoutText(std::span<const StyledRun> runs, const Screen
     if (valign == TextVAlign::Middle) y += (box.h - total) / 2;
     if (valign == TextVAlign::Bottom) y += box.h - total;
 
-    std::vector<PlacedText> placed;
+    size_t placedCount = 0;
     for (const Line& line : lines) {
         float x = box.x;
         if (align == TextAlign::Centre) x += (box.w - line.width) / 2;
         if (align == TextAlign::Right) x += box.w - line.width;
-        for (size_t i = 0; i < line.pieces.size();) {
+        for (size_t i = 0; i < line.pieceCount;) {
             // Neighbouring pieces of one run become one draw.
             const Piece& first = line.pieces[i];
-            PlacedText out{first.text,
-                           {x, y + line.height - first.height},
-                           runs[first.run].pixelSize,
-                           runs[first.run].color,
-                           runs[first.run].bold};
+            if (placedCount == placed.size()) placed.emplace_back();
+            PlacedText& out = placed[placedCount++];
+            out.text.assign(first.text);
+            out.topLeft = {x, y + line.height - first.height};
+            out.pixelSize = runs[first.run].pixelSize;
+            out.color = runs[first.run].color;
+            out.bold = runs[first.run].bold;
             float width = first.width;
             size_t j = i + 1;
-            for (; j < line.pieces.size() && line.pieces[j].run == first.run; ++j) {
+            for (; j < line.pieceCount && line.pieces[j].run == first.run; ++j) {
                 out.text += line.pieces[j].text;
                 width += line.pieces[j].width;
             }
-            placed.push_back(std::move(out));
             x += width;
             i = j;
         }
         y += line.height;
     }
-    return placed;
+    placed.resize(placedCount);
 }
 
 void drawPlacedText(Renderer& renderer, std::span<const PlacedText> pieces) {
