@@ -29,14 +29,15 @@ struct FreshStatics {
     ~FreshStatics() { resetGameStatics(); }
 };
 
-// The first level, headless, with the statics of a fresh program around it and the pilot at hand.
+// A level, headless, with the statics of a fresh program around it and the pilot at hand.
 struct LevelRun : FreshStatics {
     LevelRun() = default;
     ~LevelRun() { host.shutdown(); }
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
 
-    bool loaded() { return host.ok() && host.scenes().loadFirst(1).empty(); }
+    // `buildIndex` is the level's place in the build list; the first level is 1.
+    bool loaded(int buildIndex = 1) { return host.ok() && host.scenes().loadFirst(buildIndex).empty(); }
 
     GameHost host{{PB_SOURCE_DIR "/content", 7, {}}, std::make_unique<HeadlessAudio>("")};
     Frontend frontend{host};

@@ -105,6 +105,8 @@ public:
     Vec2 rawStick() const { return stick_; }
     bool padDown(PadButton b) const { return padDown_[size_t(b)]; }
     bool padPressed(PadButton b) const { return padPressed_[size_t(b)]; }
+    // A key or a gamepad button went down this frame.
+    bool anyPressed() const { return pressed_.any() || padPressed_.any(); }
 
     // ---- what the game reads ----
     // WASD, arrows, the d-pad or the left stick as a direction inside the unit circle, y up.

@@ -204,6 +204,9 @@ void UiSystem::moveFocus(int step) {
 }
 
 void UiSystem::keys() {
+    if (dirty_) layout();
+    // Finding what the keys reach hit-tests every button, and most frames press nothing.
+    if (!input_.anyPressed()) return;
     const NavigationKeys& nav = navigationKeys();
     // Return belongs to the button Tab walked to while it is on screen: a menu whose Play answers
     // Return must not start a level as well when the player tabbed to Settings.
