@@ -96,13 +96,17 @@ TEST_F(ControlOptionsTest, AFloatingStickComesToWhereTheThumbLandsOnItsHalf) {
     EXPECT_FALSE(joystick().held()) << "a fixed stick takes only the fingers that land on it";
 }
 
+// A size out of its range is a hand-edited file: the buttons take the default, as the settings
+// screen shows it.
 TEST_F(ControlOptionsTest, TheButtonSizeScalesTheFireButtonsWithinItsRange) {
     struct Case {
         float stored;
         float expected;
     };
-    const Case cases[] = {
-        {1.5f, 1.5f}, {0.8f, 0.8f}, {3.0f, options::kMaxButtonScale}, {0.1f, options::kMinButtonScale}};
+    const Case cases[] = {{1.5f, 1.5f},
+                          {0.8f, 0.8f},
+                          {3.0f, options::kDefaultButtonScale},
+                          {0.1f, options::kDefaultButtonScale}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         settings().SetFloat(options::kButtonScaleKey, c.stored);

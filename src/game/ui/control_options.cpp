@@ -1,8 +1,5 @@
 #include "game/ui/control_options.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
@@ -10,33 +7,16 @@
 
 namespace pb {
 
-namespace {
-
-// A switch holds 0 or 1; anything else someone wrote is the default.
-bool readSwitch(const SettingsStore& store, const char* key, int fallback) {
-    int value = store.GetInt(key, fallback);
-    return (value == 0 || value == 1 ? value : fallback) == 1;
-}
-
-}  // namespace
-
 void ControlOptions::describe(TypeBuilder<ControlOptions>& t) {
     t.field("joystick", &ControlOptions::joystick)
         .field("mirrored", &ControlOptions::mirrored)
         .field("fireButtons", &ControlOptions::fireButtons);
 }
 
+// The same reading as the settings screen's, so the buttons never show a size the screen does not.
 ControlOptions::Choices ControlOptions::read() const {
-    using namespace player_options;
-    Choices c{kDefaultFloatingJoystick == 1, kDefaultLeftHanded == 1, kDefaultButtonScale};
-    const SettingsStore* store = world().service<SettingsStore>();
-    if (!store) return c;
-    c.floating = readSwitch(*store, kFloatingJoystickKey, kDefaultFloatingJoystick);
-    c.leftHanded = readSwitch(*store, kLeftHandedKey, kDefaultLeftHanded);
-    float scale = store->GetFloat(kButtonScaleKey, kDefaultButtonScale);
-    c.buttonScale =
-        std::isfinite(scale) ? std::clamp(scale, kMinButtonScale, kMaxButtonScale) : kDefaultButtonScale;
-    return c;
+    const player_options::Options options = player_options::read(world().service<SettingsStore>());
+    return {options.floatingJoystick, options.leftHanded, options.buttonScale};
 }
 
 void ControlOptions::apply(const Choices& wanted) {
