@@ -31,13 +31,14 @@ CameraView cameraViewOf(const World& world) {
 }
 
 bool RenderPass::onScreen(const SpriteDraw& draw) const {
-    const float reach = 0.5f * std::hypot(draw.size.x, draw.size.y);
+    const float reach = 0.5f * std::sqrt(draw.size.x * draw.size.x + draw.size.y * draw.size.y);
     return std::abs(draw.position.x - viewCentre_.x) <= viewHalf_.x + reach &&
            std::abs(draw.position.y - viewCentre_.y) <= viewHalf_.y + reach;
 }
 
 void RenderPass::drawWorld(Renderer& renderer, const CameraView& view) {
     pending_.clear();
+    keys_.clear();
     const float aspect = renderer.height() > 0 ? float(renderer.width()) / float(renderer.height()) : 1.0f;
     viewCentre_ = view.centre;
     viewHalf_ = {view.halfHeight * aspect, view.halfHeight};
@@ -45,12 +46,17 @@ void RenderPass::drawWorld(Renderer& renderer, const CameraView& view) {
     collectHealthBars(renderer);
     // The place in the list breaks the last ties, so a plain sort gives what a stable one would,
     // without the buffer a stable sort takes each frame.
-    std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-        if (a.draw.order != b.draw.order) return a.draw.order < b.draw.order;
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
         if (a.serial != b.serial) return a.serial < b.serial;
-        return a.piece != b.piece ? a.piece < b.piece : a.collected < b.collected;
+        return a.piece != b.piece ? a.piece < b.piece : a.index < b.index;
     });
-    for (const Pending& p : pending_) renderer.drawSprite(p.draw);
+    for (const SortKey& key : keys_) renderer.drawSprite(pending_[key.index]);
+}
+
+void RenderPass::add(const SpriteDraw& draw, uint64_t serial, int piece) {
+    keys_.push_back({draw.order, piece, serial, uint32_t(pending_.size())});
+    pending_.push_back(draw);
 }
 
 void RenderPass::collectSprites() {
@@ -71,6 +77,14 @@ void RenderPass::collectSprites() {
         draw.order = sprite.order;
         draw.flash = sprite.flashAmount();
         const Vec2 centre = object.position();
+        // Nearly every sprite is one picture: only a tiled one pays for the rounding and the grid.
+        if (sprite.tiles.x < 1.5f && sprite.tiles.y < 1.5f) {
+            draw.position = centre;
+            if (!onScreen(draw)) continue;
+            draw.texture = library->texture(*shown, sprite.frameIndex(*shown));
+            if (draw.texture != 0) add(draw, object.serial(), 0);
+            continue;
+        }
         const int nx = std::max(1, int(std::lround(sprite.tiles.x)));
         const int ny = std::max(1, int(std::lround(sprite.tiles.y)));
         for (int j = 0; j < ny; ++j)
@@ -81,7 +95,7 @@ void RenderPass::collectSprites() {
                 if (!onScreen(draw)) continue;
                 // A picture still being made is waited for only when it is in view.
                 if (draw.texture == 0) draw.texture = library->texture(*shown, sprite.frameIndex(*shown));
-                if (draw.texture != 0) pending_.push_back({draw, object.serial(), 0, pending_.size()});
+                if (draw.texture != 0) add(draw, object.serial(), 0);
             }
     }
 }
@@ -111,7 +125,7 @@ void RenderPass::collectHealthBars(Renderer& renderer) {
             d.size = size;
             d.tint = tint;
             d.order = bar.order;
-            if (onScreen(d)) pending_.push_back({d, object.serial(), piece, pending_.size()});
+            if (onScreen(d)) add(d, object.serial(), piece);
         };
         part(centre, bar.size + Vec2{border, border} * 2, Color{0.05f, 0.06f, 0.09f, 0.9f}, 0);
         part(centre, bar.size, Color{0.22f, 0.10f, 0.11f, 1}, 1);

@@ -24,18 +24,22 @@ public:
     void drawWorld(Renderer& renderer, const CameraView& view);
 
 private:
-    struct Pending {
-        SpriteDraw draw;
-        uint64_t serial;   // the object's: equal orders draw in creation order
-        int piece;         // the bar's outline, back and fill draw in that order
-        size_t collected;  // place in the list: copies of a tiled sprite keep theirs
+    // What a draw is sorted by, apart from the draw itself: sorting these small keys and drawing
+    // through them moves far fewer bytes than sorting the draws.
+    struct SortKey {
+        int order;
+        int piece;        // the bar's outline, back and fill draw in that order
+        uint64_t serial;  // the object's: equal orders draw in creation order
+        uint32_t index;   // place in the list: copies of a tiled sprite keep theirs
     };
+    void add(const SpriteDraw& draw, uint64_t serial, int piece);
     void collectSprites();
     void collectHealthBars(Renderer& renderer);
     bool onScreen(const SpriteDraw& draw) const;
 
     World& world_;
-    std::vector<Pending> pending_;
+    std::vector<SpriteDraw> pending_;
+    std::vector<SortKey> keys_;
     Vec2 viewCentre_{}, viewHalf_{};
     // A plain white texture for the health bars, made on the renderer that draws them.
     Renderer* whiteFor_ = nullptr;

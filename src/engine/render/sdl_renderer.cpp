@@ -17,9 +17,11 @@ Uint8 channel(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-void tint(SDL_Texture* texture, Color c, float alpha) {
-    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
-    SDL_SetTextureAlphaMod(texture, channel(c.a * alpha));
+void tint(SDL_Texture* texture, Color& applied, Color wanted) {
+    if (wanted == applied) return;
+    SDL_SetTextureColorMod(texture, channel(wanted.r), channel(wanted.g), channel(wanted.b));
+    SDL_SetTextureAlphaMod(texture, channel(wanted.a));
+    applied = wanted;
 }
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba) {
@@ -188,10 +190,10 @@ void SdlRenderer::drawWorldSprite(const SpriteDraw& s) {
         else
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
     };
-    tint(t->picture, s.tint, 1);
+    tint(t->picture, t->pictureTint, s.tint);
     copy(t->picture);
     if (s.flash > 0 && t->silhouette) {
-        tint(t->silhouette, Color{1, 1, 1, s.tint.a}, std::min(s.flash, 1.0f));
+        tint(t->silhouette, t->silhouetteTint, Color{1, 1, 1, s.tint.a * std::min(s.flash, 1.0f)});
         copy(t->silhouette);
     }
 }
@@ -243,7 +245,7 @@ void SdlRenderer::drawScreenSprite(TextureId id, const ScreenRect& rect, Color c
     flushWorld();
     const Texture* t = texture(id);
     if (!t) return;
-    tint(t->picture, color, 1);
+    tint(t->picture, t->pictureTint, color);
     const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderCopyF(renderer_, t->picture, nullptr, &dst);
 }

@@ -71,6 +71,8 @@ private:
     struct Texture {
         SDL_Texture* picture = nullptr;
         SDL_Texture* silhouette = nullptr;  // the same shape in white, drawn over it for a hit flash
+        // The tints SDL holds for them, so a sprite drawn as the last one was costs no calls.
+        mutable Color pictureTint{}, silhouetteTint{};
     };
 
     void finishSetUp();
