@@ -17,16 +17,16 @@ using bench::kFrame;
 using bench::LevelRun;
 using bench::livingEnemies;
 
-// Measures frames of the level after `standStillSeconds` of nobody playing, with the pilot at the
-// controls from then on or not.
-void measureLevelOne(benchmark::State& state, int standStillSeconds, bool piloted) {
+// Measures frames of the level after `warmUpSeconds` of play, with the pilot at the controls all
+// along or nobody. The frames counted are warm ones, as pb_alloc_check counts them.
+void measureLevelOne(benchmark::State& state, int warmUpSeconds, bool piloted) {
     LevelRun run;
     if (!run.loaded()) {
         state.SkipWithError("level 1 did not load");
         return;
     }
-    for (int i = 0; i < standStillSeconds * 60; ++i) run.frontend.frame(kFrame);
     if (piloted) run.frontend.driver = &run.pilot;
+    for (int i = 0; i < warmUpSeconds * 60; ++i) run.frontend.frame(kFrame);
     const uint64_t allocationsBefore = bench::allocationsSoFar();
     for (auto _ : state) run.frontend.frame(kFrame);
     const double allocations =
@@ -46,9 +46,9 @@ void BM_LevelOneFrameFull(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneFrameFull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-// The first ten seconds of the pilot's fight, from the level's first frame: shots, hits, deaths.
+// Ten seconds of the pilot's fight from its tenth second on, before it wins: shots, hits, deaths.
 void BM_LevelOneFrameFighting(benchmark::State& state) {
-    measureLevelOne(state, 0, true);
+    measureLevelOne(state, 10, true);
 }
 BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
