@@ -119,7 +119,7 @@ int GameRun::open(const Options& given) {
 
     int index = resolveScene(host.scenes().buildList(), options.scene);
     if (index < 0) return options.scene ? 2 : 1;
-    if (window_) window_->loadSprites(host.world(), hostOptions.content);
+    if (window_) window_->loadSprites(host.world(), host.content().spriteRecipes());
     ContentErrors errors = host.scenes().loadFirst(index);
     if (!errors.empty()) {
         printErrors(errors);

@@ -89,13 +89,14 @@ bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
     return true;
 }
 
-void WindowLoop::loadSprites(World& world, const std::filesystem::path& content) {
+void WindowLoop::loadSprites(World& world, const LoadedRecipes& recipes) {
     world_ = &world;
     const std::filesystem::path cache = defaultCacheFolder();
     sprites_ = std::make_unique<SpriteLibraryImpl>(
         *renderer_, SpriteLibraryImpl::Options{cache.empty() ? cache : cache / "sprites",
                                                SpriteBakery::defaultWorkers()});
-    for (const auto& e : sprites_->load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
+    sprites_->add(recipes);
+    spdlog::info("{} sprite recipes", recipes.recipes.size());
     world.provide<SpriteLibrary>(sprites_.get());
 }
 

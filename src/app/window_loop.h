@@ -17,6 +17,7 @@ class SdlRenderer;
 class SpriteLibraryImpl;
 struct Frontend;
 class World;
+struct LoadedRecipes;
 
 // The game in a window: SDL events into the frontend's input, its frame on real time (drawn on the
 // window's renderer, which presents it), pausing when the window loses focus or the app goes to the
@@ -32,9 +33,9 @@ public:
     // What the frames are drawn with, for the frontend that runs them.
     Renderer& renderer();
 
-    // Reads the sprite recipes for `world`, before the first scene loads: its sprites then start the
-    // making of their pictures while the rest of the scene is still being built.
-    void loadSprites(World& world, const std::filesystem::path& content);
+    // Gives `world` the sprites of the content's recipes, before the first scene loads: its sprites
+    // then start the making of their pictures while the rest of the scene is still being built.
+    void loadSprites(World& world, const LoadedRecipes& recipes);
     // Sizes the input to the window before the first frame.
     void begin(Frontend& frontend, const Options& options);
     // One pass: the events, then a frame on the time since the last (none in the background);

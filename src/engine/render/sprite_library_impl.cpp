@@ -14,10 +14,14 @@ ContentErrors SpriteLibraryImpl::load(const std::filesystem::path& folder) {
     ContentErrors errors;
     LoadedRecipes loaded = loadSpriteRecipes(folder, errors);
     for (const ContentError& e : errors) spdlog::error("{}", e.text());
-    auto palettes = std::make_shared<const SpritePalettes>(std::move(loaded.palettes));
-    for (const SpriteRecipe& recipe : loaded.recipes) add(recipe, palettes);
+    add(loaded);
     spdlog::info("{} sprite recipes from {}", loaded.recipes.size(), folder.generic_string());
     return errors;
+}
+
+void SpriteLibraryImpl::add(const LoadedRecipes& loaded) {
+    auto palettes = std::make_shared<const SpritePalettes>(loaded.palettes);
+    for (const SpriteRecipe& recipe : loaded.recipes) add(recipe, palettes);
 }
 
 void SpriteLibraryImpl::add(const SpriteRecipe& recipe, const SpritePalettes& palettes) {

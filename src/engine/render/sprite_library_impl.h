@@ -14,6 +14,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_palette.h"
 #include "engine/render/sprite_recipe.h"
+#include "engine/render/sprite_recipe_loader.h"
 
 namespace pb {
 
@@ -34,6 +35,8 @@ public:
     // Loads palettes.json and every recipe of `folder`; returns the problems, which are also logged.
     // A recipe with errors is missing afterwards.
     ContentErrors load(const std::filesystem::path& folder);
+    // Adds recipes read already (the content's, which the game read to check names against).
+    void add(const LoadedRecipes& loaded);
     // Adds (or replaces) a recipe that is already checked.
     void add(const SpriteRecipe& recipe, const SpritePalettes& palettes);
 
