@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 
 #include "app/content_folders.h"
@@ -63,7 +66,53 @@ int resolveScene(const BuildList& build, const std::optional<std::string>& asked
     return index;
 }
 
+// `beside` on a thread of its own while `here` runs on this one; one after the other where no thread
+// is to be had.
+void runBeside(const std::function<void()>& beside, const std::function<void()>& here) {
+    std::optional<std::thread> other;
+#ifndef __EMSCRIPTEN__
+    try {
+        other.emplace(beside);
+    } catch (const std::system_error&) {
+        // None to be had: the two run in turn.
+    }
+#endif
+    here();
+    if (other)
+        other->join();
+    else
+        beside();
+}
+
 }  // namespace
+
+// Everything up to a loaded first scene that needs no window. It runs beside the window's opening,
+// so it touches nothing of the window but the sprites, which need no renderer yet.
+int GameRun::load(const GameHost::Options& hostOptions, std::unique_ptr<Audio> audio) {
+    const Options& options = options_;
+    auto* headlessAudio = dynamic_cast<HeadlessAudio*>(audio.get());
+    host_ = std::make_unique<GameHost>(hostOptions, std::move(audio));
+    GameHost& host = *host_;
+    if (headlessAudio) headlessAudio->setClock(&host.world().time());
+    if (!host.ok()) {
+        printErrors(host.errors());
+        return 1;
+    }
+    if (!applySettings(host, options.settings)) return 2;
+    host.application().setOpensLinks(window_ != nullptr);
+    services_.emplace(installGameServices(host, {options.ads, options.store}));
+    setStopPoint(options.stopAt);
+
+    int index = resolveScene(host.scenes().buildList(), options.scene);
+    if (index < 0) return options.scene ? 2 : 1;
+    if (window_) window_->loadSprites(host.world(), host.content().spriteRecipes());
+    ContentErrors errors = host.scenes().loadFirst(index);
+    if (!errors.empty()) {
+        printErrors(errors);
+        return 1;
+    }
+    return 0;
+}
 
 bool runBoundReached(const Options& options, const World& world) {
     const Time& t = world.time();
@@ -100,31 +149,24 @@ int GameRun::open(const Options& given) {
     std::unique_ptr<Audio> audio;
     if (options.headless) {
         audio = std::make_unique<HeadlessAudio>(sounds);
+        if (int loaded = load(hostOptions, std::move(audio)); loaded != 0) return loaded;
     } else {
-        window_ = WindowLoop::open(sounds, options.window.value_or(WindowSize{}), audio);
+        window_ = WindowLoop::start(sounds, audio);
         if (!window_) return 1;
+        // Making the renderer is the longest step of a start, and SDL's video calls stay on this
+        // thread: the content and the first scene are read on another one meanwhile.
+        int loaded = 0;
+        bool opened = false;
+        runBeside(
+            [&] {
+                if (options.font.empty()) window_->findFonts();
+                loaded = load(hostOptions, std::move(audio));
+            },
+            [&] { opened = window_->openWindow(options.window.value_or(WindowSize{})); });
+        if (!opened) return 1;
+        if (loaded != 0) return loaded;
     }
-    auto* headlessAudio = dynamic_cast<HeadlessAudio*>(audio.get());
-    host_ = std::make_unique<GameHost>(hostOptions, std::move(audio));
     GameHost& host = *host_;
-    if (headlessAudio) headlessAudio->setClock(&host.world().time());
-    if (!host.ok()) {
-        printErrors(host.errors());
-        return 1;
-    }
-    if (!applySettings(host, options.settings)) return 2;
-    host.application().setOpensLinks(window_ != nullptr);
-    services_.emplace(installGameServices(host, {options.ads, options.store}));
-    setStopPoint(options.stopAt);
-
-    int index = resolveScene(host.scenes().buildList(), options.scene);
-    if (index < 0) return options.scene ? 2 : 1;
-    if (window_) window_->loadSprites(host.world(), hostOptions.content);
-    ContentErrors errors = host.scenes().loadFirst(index);
-    if (!errors.empty()) {
-        printErrors(errors);
-        return 1;
-    }
 
     frontend_ = std::make_unique<Frontend>(host, window_ ? &window_->renderer() : nullptr);
     Frontend& frontend = *frontend_;

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/recorded_play.h"
+#include "engine/game_host.h"
 #include "engine/platform/input_script.h"
 #include "game/economy/game_services.h"
 #include "game/pilot/pilot.h"
@@ -34,6 +35,7 @@ private:
     GameRun() = default;
     // The run's exit code when it cannot start, 0 once it can.
     int open(const Options& given);
+    int load(const GameHost::Options& hostOptions, std::unique_ptr<Audio> audio);
 
     Options options_;
     std::unique_ptr<WindowLoop> window_;

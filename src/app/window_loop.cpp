@@ -16,8 +16,8 @@ namespace pb {
 
 bool runBoundReached(const Options& options, const World& world);
 
-std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds, WindowSize size,
-                                             std::unique_ptr<Audio>& audio) {
+std::unique_ptr<WindowLoop> WindowLoop::start(const std::filesystem::path& sounds,
+                                              std::unique_ptr<Audio>& audio) {
     const uint64_t opened = SDL_GetPerformanceCounter();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "cannot start the window system: %s\n", SDL_GetError());
@@ -25,20 +25,23 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const std::filesystem::path& sounds
     }
     std::unique_ptr<WindowLoop> loop(new WindowLoop);
     loop->opened_ = opened;
-    loop->window_ =
-        SDL_CreateWindow("Packbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!loop->window_) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-        return nullptr;
-    }
-    loop->renderer_ = std::make_unique<SdlRenderer>(loop->window_);
-    if (!loop->renderer_->ok()) {
-        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
-        return nullptr;
-    }
     audio = MixerAudio::open(sounds);
     return loop;
+}
+
+bool WindowLoop::openWindow(WindowSize size) {
+    window_ = SDL_CreateWindow("Packbreaker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(window_);
+    if (!renderer_->ok()) {
+        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 WindowLoop::~WindowLoop() {
@@ -89,19 +92,27 @@ bool WindowLoop::handle(const SDL_Event& event, Frontend& frontend) {
     return true;
 }
 
-void WindowLoop::loadSprites(World& world, const std::filesystem::path& content) {
+void WindowLoop::loadSprites(World& world, const LoadedRecipes& recipes) {
     world_ = &world;
     const std::filesystem::path cache = defaultCacheFolder();
-    sprites_ = std::make_unique<SpriteLibraryImpl>(
-        *renderer_, SpriteLibraryImpl::Options{cache.empty() ? cache : cache / "sprites",
-                                               SpriteBakery::defaultWorkers()});
-    for (const auto& e : sprites_->load(content / "sprites")) std::fprintf(stderr, "%s\n", e.text().c_str());
+    sprites_ = std::make_unique<SpriteLibraryImpl>(SpriteLibraryImpl::Options{
+        cache.empty() ? cache : cache / "sprites", SpriteBakery::defaultWorkers()});
+    sprites_->add(recipes);
+    spdlog::info("{} sprite recipes", recipes.recipes.size());
     world.provide<SpriteLibrary>(sprites_.get());
 }
 
+void WindowLoop::findFonts() {
+    fonts_ = findGameFonts();
+}
+
 void WindowLoop::begin(Frontend& frontend, const Options& options) {
+    if (sprites_) sprites_->drawWith(*renderer_);
     renderer_->setKeepLastFrame(!options.screenshot.empty());
-    if (!options.font.empty()) renderer_->setFontPath(options.font);
+    if (!options.font.empty())
+        renderer_->setFontPath(options.font);
+    else if (fonts_)
+        renderer_->setFontPath(fonts_->regular, fonts_->bold);
     updateDisplay(frontend);
     last_ = SDL_GetPerformanceCounter();
 }

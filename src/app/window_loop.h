@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
+#include "engine/render/font_finder.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -17,25 +19,35 @@ class SdlRenderer;
 class SpriteLibraryImpl;
 struct Frontend;
 class World;
+struct LoadedRecipes;
 
 // The game in a window: SDL events into the frontend's input, its frame on real time (drawn on the
 // window's renderer, which presents it), pausing when the window loses focus or the app goes to the
 // background, saving on the way out.
 class WindowLoop {
 public:
-    // Opens the window, its renderer and the sound device (falling back to silence); `audio`
-    // receives the sound backend. Null, after a message on stderr, when no window can be opened.
-    static std::unique_ptr<WindowLoop> open(const std::filesystem::path& sounds, WindowSize size,
-                                            std::unique_ptr<Audio>& audio);
+    // Starts the window system and opens the sound device (falling back to silence); `audio`
+    // receives the sound backend. Null, after a message on stderr, when the window system will not
+    // start.
+    static std::unique_ptr<WindowLoop> start(const std::filesystem::path& sounds,
+                                             std::unique_ptr<Audio>& audio);
+    // Opens the window and its renderer, on the thread that started the window system (SDL's video
+    // calls stay on it). False, after a message on stderr, when it cannot.
+    bool openWindow(WindowSize size);
     ~WindowLoop();
 
     // What the frames are drawn with, for the frontend that runs them.
     Renderer& renderer();
 
-    // Reads the sprite recipes for `world`, before the first scene loads: its sprites then start the
-    // making of their pictures while the rest of the scene is still being built.
-    void loadSprites(World& world, const std::filesystem::path& content);
-    // Sizes the input to the window before the first frame.
+    // Gives `world` the sprites of the content's recipes, before the first scene loads: its sprites
+    // then start the making of their pictures while the rest of the scene is still being built. It
+    // needs no renderer, so it may run on another thread while openWindow runs.
+    void loadSprites(World& world, const LoadedRecipes& recipes);
+    // Looks up the installed fonts, which the first frame then need not wait for; like loadSprites,
+    // it may run while openWindow runs.
+    void findFonts();
+    // Hands the sprites the renderer and the text its fonts (`--font` first), and sizes the input to
+    // the window, before the first frame.
     void begin(Frontend& frontend, const Options& options);
     // One pass: the events, then a frame on the time since the last (none in the background);
     // false, with no frame, once the player quits or the options' bound is reached.
@@ -53,6 +65,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SpriteLibraryImpl> sprites_;
+    std::optional<GameFonts> fonts_;
     World* world_ = nullptr;
     uint64_t opened_ = 0;  // when the window system was asked for, for the cold start's log line
     bool drawn_ = false;   // a frame has been put on screen

@@ -39,7 +39,8 @@ Frontend::~Frontend() = default;
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
 //   6. settings  the delayed write of changed saved settings, on real time, handed to the writer's
 //                thread; what the store has to tell the player (damaged progress, a failing save, from
-//                a write that finished since) becomes the notice
+//                a write that finished since) becomes the notice; sounds whose clips have been read
+//                since they were asked for start
 //   7. render    the world's sprites back to front, then the UI and the notice on top (unless
 //                `drawing` is off)
 //   8. observers see the finished frame (a state sampler)
@@ -71,6 +72,7 @@ void Frontend::frame(float realDeltaTime) {
             notice.show(std::move(*text));
         }
     }
+    host.audio().update();
     if (drawing) {
         renderer_->setViewport(view);
         CameraView camera = pass_.cameraView();

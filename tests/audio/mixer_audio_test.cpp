@@ -89,6 +89,7 @@ TEST_F(MixerAudioTest, LoopingSourcePlaysUntilStoppedAndRestartsOnItsOwnChannel)
     AudioSourceId music = audio_->createSource();
     audio_->play(music, clip("music"), true, 0.5f);
     EXPECT_TRUE(audio_->isPlaying(music));
+    mixer_->finishLoading();
     audio_->play(music, clip("music"), true, 0.5f);
     EXPECT_EQ(mixer_->playingChannels(), 1) << "playing again restarts, it does not stack";
 
@@ -108,6 +109,7 @@ TEST_F(MixerAudioTest, AGroupsVolumeTurnsItsOwnChannelsAlreadySounding) {
     AudioSourceId music = audio_->createSource();
     audio_->setSourceGroup(music, AudioGroup::Music);
     audio_->play(music, clip("music"), true, 1);
+    mixer_->finishLoading();
     audio_->playOneShot(audio_->createSource(), clip("explosion"), 1);
     ASSERT_EQ(mixer_->playingChannels(), 2);
     audio_->setGroupVolume(AudioGroup::Music, 0.5f);
@@ -139,6 +141,7 @@ TEST_F(MixerAudioTest, ASourcesOneShotsOutliveItAndItsOwnClipDoesNot) {
     AudioSourceId registry = audio_->createSource();
     audio_->playOneShot(registry, clip("longExp"), 1);
     audio_->play(registry, clip("music"), true, 1);
+    mixer_->finishLoading();
     ASSERT_EQ(mixer_->playingChannels(), 2);
     audio_->destroySource(registry);
     EXPECT_EQ(mixer_->playingChannels(), 1) << "the click of a button that left the scene rings out";
@@ -151,6 +154,7 @@ TEST_F(MixerAudioTest, WhenEveryChannelIsBusyOneShotsTakeTheOldestOneShotsChanne
         loops.push_back(audio_->createSource());
         audio_->play(loops.back(), clip("music"), true, 1);
     }
+    mixer_->finishLoading();
     AudioSourceId shots = audio_->createSource();
     for (const char* effect : {"longExp", "explosion", "impact", "Laser1"})
         audio_->playOneShot(shots, clip(effect), 1);
@@ -160,6 +164,25 @@ TEST_F(MixerAudioTest, WhenEveryChannelIsBusyOneShotsTakeTheOldestOneShotsChanne
 
     audio_->stop(shots);
     EXPECT_EQ(mixer_->playingChannels(), MixerAudio::kChannels - 2);
+}
+
+TEST_F(MixerAudioTest, APlayWaitsForItsClipWithoutHoldingTheCallerAndAStopFirstWins) {
+    AudioSourceId music = audio_->createSource(), stopped = audio_->createSource();
+    audio_->setPaused(true);
+    audio_->play(music, clip("music"), true, 1);
+    audio_->play(stopped, clip("music"), true, 1);
+    EXPECT_TRUE(audio_->isPlaying(music)) << "as far as the game can tell, it plays";
+    audio_->stop(stopped);
+    // The bound only keeps a stuck decoder from hanging the test.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer_->playingChannels() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        audio_->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(mixer_->playingChannels(), 1);
+    EXPECT_EQ(Mix_Paused(0), 1) << "it starts held by the pause that was on when it was asked for";
+    EXPECT_TRUE(audio_->isPlaying(music));
+    EXPECT_FALSE(audio_->isPlaying(stopped));
 }
 
 TEST_F(MixerAudioTest, ClosesWithSourcesStillPlaying) {

@@ -143,6 +143,14 @@ TEST_F(RenderPassTest, AStateOrRecipeWrittenThroughItsFieldOrReplacedInTheLibrar
     EXPECT_TRUE(draw().empty());
     type.findField("recipe")->set(s, FieldValue{std::string("box")});
     EXPECT_EQ(draw()[0].texture, 5u);
+    // Sprites given the same long name (shots from a pool) share one copy of it rather than each
+    // taking its own from the heap.
+    SpriteRenderer& other = sprite("other", {1, 0});
+    for (SpriteRenderer* named : {&s, &other}) named->setRecipe("a_recipe_name_past_the_short_buffer");
+    EXPECT_EQ(&s.recipe(), &other.recipe());
+    EXPECT_EQ(std::get<std::string>(type.findField("recipe")->get(s).value),
+              "a_recipe_name_past_the_short_buffer");
+    s.setRecipe("box");
 
     // A recipe added again (reloaded content) is found anew: its one state is what "once" falls back to.
     ErrorList errors("box.json");

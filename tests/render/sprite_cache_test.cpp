@@ -47,6 +47,15 @@ SpriteRecipe recipe(const std::string& name, const char* text, const SpritePalet
     return r;
 }
 
+// Every picture of the imp's states, as `renderer` was handed them.
+std::vector<std::vector<uint8_t>> impPictures(SpriteLibraryImpl& library,
+                                              const test::SpriteRecorder& renderer) {
+    std::vector<std::vector<uint8_t>> shown;
+    for (const char* state : {"idle", "walk", "run"})
+        for (int i = 0; i < 2; ++i) shown.push_back(renderer.pictures[*library.frame("imp", state, i) - 1]);
+    return shown;
+}
+
 class SpriteCacheTest : public testing::Test {
 protected:
     void SetUp() override { folder = test::freshScratchFolder("sprite-cache-"); }
@@ -60,13 +69,7 @@ protected:
             library.add(recipe("imp", kImp, p), p);
             library.add(recipe("coin", kCoin, p), p);
         }
-        std::vector<std::vector<uint8_t>> imp() {
-            std::vector<std::vector<uint8_t>> shown;
-            for (const char* state : {"idle", "walk", "run"})
-                for (int i = 0; i < 2; ++i)
-                    shown.push_back(renderer.pictures[*library.frame("imp", state, i) - 1]);
-            return shown;
-        }
+        std::vector<std::vector<uint8_t>> imp() { return impPictures(library, renderer); }
     };
     std::filesystem::path cacheFile() const {
         std::vector<std::filesystem::path> files;
@@ -95,6 +98,20 @@ TEST_F(SpriteCacheTest, ASecondStartReadsThePicturesTheFirstMadeAndOnlyWhatIsSho
 
     Run uncached({}, 0, colours);
     EXPECT_EQ(uncached.imp(), first) << "the same pictures with no worker and no cache";
+}
+
+// A window's library is filled, and its scene's sprites find their states, while the renderer is still
+// being made.
+TEST_F(SpriteCacheTest, ALibraryFilledBeforeItsRendererShowsTheSamePicturesOnceGivenOne) {
+    Run reference({}, 0, colours);
+    SpriteLibraryImpl library(SpriteLibraryImpl::Options{folder, 2});
+    library.add(recipe("imp", kImp, colours), colours);
+    const SpriteState* idle = library.resolve("imp", "idle");
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(library.texture(*idle, 0), 0u) << "nothing to draw with yet";
+    test::SpriteRecorder renderer;
+    library.drawWith(renderer);
+    EXPECT_EQ(impPictures(library, renderer), reference.imp());
 }
 
 TEST_F(SpriteCacheTest, ADamagedForeignOrStaleFileIsIgnoredAndReplaced) {

@@ -46,6 +46,8 @@ public:
     virtual void setSourceGroup(AudioSourceId source, AudioGroup group) = 0;
     virtual void setGroupVolume(AudioGroup group, float volume) = 0;
     virtual float groupVolume(AudioGroup group) const = 0;
+    // Once a frame: starts the plays that waited for their clip to be read.
+    virtual void update() {}
 };
 
 }  // namespace pb

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/audio/wav_info.h"
 
 namespace pb {
 
@@ -44,35 +45,85 @@ std::unique_ptr<Audio> MixerAudio::open(std::filesystem::path soundFolder) {
 
 MixerAudio::MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels)
     : folder_(std::move(soundFolder)),
-      bytesPerSecond_(frequency * deviceChannels * int(SDL_AUDIO_BITSIZE(format) / 8)) {}
+      bytesPerSecond_(frequency * deviceChannels * int(SDL_AUDIO_BITSIZE(format) / 8)) {
+    decoder_.emplace();
+}
 
 MixerAudio::~MixerAudio() {
     // Halting first: a chunk may not be freed while a channel still reads it.
     Mix_HaltChannel(-1);
-    for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
+    decoder_.reset();
+    for (auto& [name, clip] : clips_)
+        if (clip->chunk) Mix_FreeChunk(clip->chunk);
     clips_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// The header is read here, for the clip's length and to refuse a file that is no sound at once; the
+// samples are read on the decoder's thread.
 const AudioClip* MixerAudio::loadClip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return &it->second->clip;
     if (missing_.count(name)) return nullptr;
     auto path = folder_ / (std::string(name) + ".wav");
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) {
-        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), Mix_GetError());
+    std::string error;
+    std::optional<WavInfo> info = readWavInfo(path, &error);
+    if (!info) {
+        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), error);
         missing_.emplace(name);
         return nullptr;
     }
-    float seconds = bytesPerSecond_ > 0 ? float(chunk->alen) / float(bytesPerSecond_) : 0;
-    auto clip = std::make_unique<Clip>(Clip{AudioClip{std::string(name), seconds}, chunk});
+    auto clip =
+        std::make_unique<Clip>(Clip{AudioClip{std::string(name), info->seconds()}, decoder_->request(path)});
     return &clips_.emplace(std::string(name), std::move(clip)).first->second->clip;
 }
 
-Mix_Chunk* MixerAudio::chunkOf(const AudioClip& clip) {
+MixerAudio::Clip* MixerAudio::clipOf(const AudioClip& clip) {
     if (!loadClip(clip.name)) return nullptr;
-    return clips_.find(clip.name)->second->chunk;
+    return clips_.find(clip.name)->second.get();
+}
+
+Mix_Chunk* MixerAudio::chunkOf(Clip& clip, bool wait) {
+    if (!clip.reading) return clip.chunk;
+    std::optional<ClipDecoder::Decoded> read = decoder_->take(*clip.reading, wait);
+    if (!read) return nullptr;
+    clip.reading.reset();
+    clip.chunk = read->chunk;
+    if (!clip.chunk)
+        spdlog::warn("sound '{}' not loaded: {}: {}", clip.clip.name,
+                     (folder_ / (clip.clip.name + ".wav")).string(), read->error);
+    return clip.chunk;
+}
+
+void MixerAudio::update() {
+    const uint64_t finished = decoder_->finished();
+    if (finished == decodesSeen_) return;
+    decodesSeen_ = finished;
+    startWaiting();
+}
+
+void MixerAudio::finishLoading() {
+    for (auto& [name, clip] : clips_) chunkOf(*clip, true);
+    startWaiting();
+}
+
+// In the order they were asked for, so a later play of the same source wins.
+void MixerAudio::startWaiting() {
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+        const WaitingPlay w = waiting_[i];
+        if (Mix_Chunk* chunk = chunkOf(*w.clip, false))
+            startPlay(w.source, chunk, w.loop, w.volume);
+        else if (w.clip->reading)
+            waiting_[kept++] = w;
+    }
+    waiting_.resize(kept);
+}
+
+void MixerAudio::forgetWaiting(AudioSourceId source) {
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [&](const WaitingPlay& w) { return w.source == source; }),
+                   waiting_.end());
 }
 
 int MixerAudio::freeChannel() const {
@@ -115,14 +166,32 @@ void MixerAudio::applyVolume(int channel) const {
 }
 
 void MixerAudio::playOneShot(AudioSourceId source, const AudioClip& clip, float volume) {
-    Mix_Chunk* chunk = chunkOf(clip);
+    Clip* c = clipOf(clip);
+    Mix_Chunk* chunk = c ? chunkOf(*c, true) : nullptr;
     if (!chunk || paused_ || !repeats_.admit(clip.name, double(SDL_GetTicks64()) / 1000.0)) return;
     start(freeChannel(), source, chunk, false, true, volume);
 }
 
 void MixerAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, float volume) {
-    Mix_Chunk* chunk = chunkOf(clip);
-    if (!chunk) return;
+    Clip* c = clipOf(clip);
+    if (!c) return;
+    forgetWaiting(source);
+    if (Mix_Chunk* chunk = chunkOf(*c, false)) return startPlay(source, chunk, loop, volume);
+    if (!c->reading) return;
+    // What the source played before gives way now, as it would to the new clip.
+    haltOwnPlay(source);
+    waiting_.push_back({source, c, loop, volume});
+}
+
+void MixerAudio::haltOwnPlay(AudioSourceId source) {
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].owner == source && !channels_[i].oneShot) {
+            Mix_HaltChannel(i);
+            channels_[i] = Channel{};
+        }
+}
+
+void MixerAudio::startPlay(AudioSourceId source, Mix_Chunk* chunk, bool loop, float volume) {
     int channel = -1;
     if (auto it = sourceChannel_.find(source); it != sourceChannel_.end()) {
         const Channel& last = channels_[it->second];
@@ -134,6 +203,7 @@ void MixerAudio::play(AudioSourceId source, const AudioClip& clip, bool loop, fl
 }
 
 void MixerAudio::stop(AudioSourceId source) {
+    forgetWaiting(source);
     for (int i = 0; i < kChannels; ++i)
         if (channels_[i].owner == source) {
             Mix_HaltChannel(i);
@@ -144,20 +214,17 @@ void MixerAudio::stop(AudioSourceId source) {
 // A button that loads a scene removes the registry's source a frame after its click began: the
 // source's one-shots ring out on their own, and only its own clip ends with it.
 void MixerAudio::destroySource(AudioSourceId source) {
-    for (int i = 0; i < kChannels; ++i) {
-        if (channels_[i].owner != source) continue;
-        if (channels_[i].oneShot) {
-            channels_[i].owner = 0;
-        } else {
-            Mix_HaltChannel(i);
-            channels_[i] = Channel{};
-        }
-    }
+    for (Channel& c : channels_)
+        if (c.owner == source && c.oneShot) c.owner = 0;
+    haltOwnPlay(source);
+    forgetWaiting(source);
     sourceChannel_.erase(source);
     groups_.erase(source);
 }
 
 bool MixerAudio::isPlaying(AudioSourceId source) const {
+    for (const WaitingPlay& w : waiting_)
+        if (w.source == source) return true;
     for (int i = 0; i < kChannels; ++i)
         if (channels_[i].owner == source && Mix_Playing(i)) return true;
     return false;

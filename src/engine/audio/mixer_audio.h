@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/repeat_limiter.h"
 
 struct Mix_Chunk;
@@ -18,6 +21,8 @@ namespace pb {
 // Plays through SDL2_mixer on a fixed set of mixer channels. A one-shot takes any free channel and, when
 // none is free, the one of the oldest one-shot; a source's play goes back to the channel of its last
 // play, so playing again restarts its clip instead of stacking a second copy over it.
+// Clips are read off the caller's thread: a play whose clip is not read yet starts at the first update
+// after it is (a one-shot, being short and wanted now, has its clip read on the spot instead).
 // Only one may be open at a time: the mixer device and its channels are process-wide.
 class MixerAudio final : public Audio {
 public:
@@ -44,14 +49,25 @@ public:
     void setSourceGroup(AudioSourceId source, AudioGroup group) override { groups_[source] = group; }
     void setGroupVolume(AudioGroup group, float volume) override;
     float groupVolume(AudioGroup group) const override { return groupVolumes_[size_t(group)]; }
+    void update() override;
 
     // How many mixer channels are sounding (paused ones included).
     int playingChannels() const;
+    // Waits until every clip asked for is read, and starts the plays that waited for one.
+    void finishLoading();
 
 private:
     struct Clip {
         AudioClip clip;
-        Mix_Chunk* chunk = nullptr;
+        std::optional<ClipDecoder::Ticket> reading;  // until the chunk is taken from the decoder
+        Mix_Chunk* chunk = nullptr;                  // null until read, and for a file that did not decode
+    };
+    // A play asked for before its clip was read.
+    struct WaitingPlay {
+        AudioSourceId source;
+        Clip* clip;
+        bool loop;
+        float volume;
     };
     struct Channel {
         AudioSourceId owner = 0;
@@ -62,7 +78,13 @@ private:
     };
 
     MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels);
-    Mix_Chunk* chunkOf(const AudioClip& clip);
+    Clip* clipOf(const AudioClip& clip);
+    // The clip's chunk once read: null while it is being read (unless `wait`) and when it would not be.
+    Mix_Chunk* chunkOf(Clip& clip, bool wait);
+    void startPlay(AudioSourceId source, Mix_Chunk* chunk, bool loop, float volume);
+    void startWaiting();
+    void forgetWaiting(AudioSourceId source);
+    void haltOwnPlay(AudioSourceId source);
     int freeChannel() const;
     void start(int channel, AudioSourceId source, Mix_Chunk* chunk, bool loop, bool oneShot, float volume);
     AudioGroup groupOf(AudioSourceId source) const;
@@ -75,6 +97,9 @@ private:
     std::array<Channel, kChannels> channels_{};
     std::map<AudioSourceId, int> sourceChannel_;  // where each source's last play went
     std::map<AudioSourceId, AudioGroup> groups_;
+    std::vector<WaitingPlay> waiting_;
+    uint64_t decodesSeen_ = 0;
+    std::optional<ClipDecoder> decoder_;  // closed before the device is
     std::array<float, kAudioGroupCount> groupVolumes_{1, 1};
     uint64_t startOrder_ = 0;
     AudioSourceId lastSource_ = 0;

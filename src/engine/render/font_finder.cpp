@@ -41,3 +41,12 @@ std::optional<std::filesystem::path> findFont(const std::string& pattern) {
 }  // namespace pb
 
 #endif
+
+namespace pb {
+
+GameFonts findGameFonts() {
+    return {findFont("DejaVu Sans").value_or(std::filesystem::path()),
+            findFont("DejaVu Sans:bold").value_or(std::filesystem::path())};
+}
+
+}  // namespace pb

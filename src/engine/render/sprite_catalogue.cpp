@@ -4,9 +4,9 @@
 
 namespace pb {
 
-void catalogueSprites(const std::filesystem::path& folder, NameCatalogue& names, ContentErrors& errors,
-                      const JsonLimits& limits) {
-    const LoadedRecipes loaded = loadSpriteRecipes(folder, errors, limits);
+LoadedRecipes catalogueSprites(const std::filesystem::path& folder, NameCatalogue& names,
+                               ContentErrors& errors, const JsonLimits& limits) {
+    LoadedRecipes loaded = loadSpriteRecipes(folder, errors, limits);
     std::vector<std::string> recipes;
     for (const SpriteRecipe& recipe : loaded.recipes) {
         recipes.push_back(recipe.name);
@@ -15,6 +15,7 @@ void catalogueSprites(const std::filesystem::path& folder, NameCatalogue& names,
         names.set(NameKind::SpriteState, std::move(states), recipe.name);
     }
     names.set(NameKind::SpriteRecipe, std::move(recipes));
+    return loaded;
 }
 
 }  // namespace pb

@@ -8,16 +8,23 @@
 namespace pb {
 
 SpriteLibraryImpl::SpriteLibraryImpl(Renderer& renderer, Options options)
-    : renderer_(renderer), bakery_(std::move(options.cache), renderer.drawsPixels() ? options.workers : 0) {}
+    : renderer_(&renderer), bakery_(std::move(options.cache), renderer.drawsPixels() ? options.workers : 0) {}
+
+SpriteLibraryImpl::SpriteLibraryImpl(Options options)
+    : renderer_(nullptr), bakery_(std::move(options.cache), options.workers) {}
 
 ContentErrors SpriteLibraryImpl::load(const std::filesystem::path& folder) {
     ContentErrors errors;
     LoadedRecipes loaded = loadSpriteRecipes(folder, errors);
     for (const ContentError& e : errors) spdlog::error("{}", e.text());
-    auto palettes = std::make_shared<const SpritePalettes>(std::move(loaded.palettes));
-    for (const SpriteRecipe& recipe : loaded.recipes) add(recipe, palettes);
+    add(loaded);
     spdlog::info("{} sprite recipes from {}", loaded.recipes.size(), folder.generic_string());
     return errors;
+}
+
+void SpriteLibraryImpl::add(const LoadedRecipes& loaded) {
+    auto palettes = std::make_shared<const SpritePalettes>(loaded.palettes);
+    for (const SpriteRecipe& recipe : loaded.recipes) add(recipe, palettes);
 }
 
 void SpriteLibraryImpl::add(const SpriteRecipe& recipe, const SpritePalettes& palettes) {
@@ -52,10 +59,11 @@ void SpriteLibraryImpl::add(const SpriteRecipe& recipe, std::shared_ptr<const Sp
         entry.states.push_back(it->second);
     }
     // A renderer that draws no pixels takes numbers alone: there is nothing to make.
-    if (!renderer_.drawsPixels()) {
+    if (renderer_ && !renderer_->drawsPixels()) {
         int width = 0, height = 0;
         recipePixelSize(recipe, width, height);
-        for (int i = 0; i < frames; ++i) entry.textures.push_back(renderer_.createTexture(width, height, {}));
+        for (int i = 0; i < frames; ++i)
+            entry.textures.push_back(renderer_->createTexture(width, height, {}));
     }
 }
 
@@ -87,12 +95,13 @@ void SpriteLibraryImpl::startOnTheRest() {
 void SpriteLibraryImpl::upload(Recipe& entry) {
     if (!entry.baking) entry.baking = bakery_.start(entry.source);
     for (const RgbaImage& image : bakery_.take(entry.baking))
-        entry.textures.push_back(renderer_.createTexture(image.width, image.height, image.pixels));
+        entry.textures.push_back(renderer_->createTexture(image.width, image.height, image.pixels));
     entry.baking.reset();
 }
 
 TextureId SpriteLibraryImpl::texture(const SpriteState& state, int index) {
-    if (state.recipe < 0 || size_t(state.recipe) >= recipes_.size() || state.frameCount <= 0) return 0;
+    if (!renderer_ || state.recipe < 0 || size_t(state.recipe) >= recipes_.size() || state.frameCount <= 0)
+        return 0;
     Recipe& entry = recipes_[size_t(state.recipe)];
     if (entry.textures.empty()) upload(entry);
     const size_t frame = size_t(state.firstFrame + (index < 0 ? 0 : index % state.frameCount));

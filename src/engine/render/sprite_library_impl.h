@@ -14,6 +14,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_palette.h"
 #include "engine/render/sprite_recipe.h"
+#include "engine/render/sprite_recipe_loader.h"
 
 namespace pb {
 
@@ -30,10 +31,16 @@ public:
 
     explicit SpriteLibraryImpl(Renderer& renderer) : SpriteLibraryImpl(renderer, Options{}) {}
     SpriteLibraryImpl(Renderer& renderer, Options options);
+    // For a renderer that draws pixels and is given later (drawWith), before anything is drawn: a
+    // window's library can then be filled, and its scene built, while the renderer is being made.
+    explicit SpriteLibraryImpl(Options options);
+    void drawWith(Renderer& renderer) { renderer_ = &renderer; }
 
     // Loads palettes.json and every recipe of `folder`; returns the problems, which are also logged.
     // A recipe with errors is missing afterwards.
     ContentErrors load(const std::filesystem::path& folder);
+    // Adds recipes read already (the content's, which the game read to check names against).
+    void add(const LoadedRecipes& loaded);
     // Adds (or replaces) a recipe that is already checked.
     void add(const SpriteRecipe& recipe, const SpritePalettes& palettes);
 
@@ -67,7 +74,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    Renderer& renderer_;
+    Renderer* renderer_;
     SpriteBakery bakery_;
     std::vector<Recipe> recipes_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;

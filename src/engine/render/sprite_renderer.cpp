@@ -30,14 +30,16 @@ void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
 }
 
 void SpriteRenderer::setRecipe(const std::string& recipe) {
-    if (recipe == recipe_) return;
-    recipe_ = recipe;
+    const std::string* name = &internName(recipe);
+    if (name == recipe_) return;
+    recipe_ = name;
     resolve();
 }
 
 void SpriteRenderer::setState(const std::string& state) {
-    if (state == state_) return;
-    state_ = state;
+    const std::string* name = &internName(state);
+    if (name == state_) return;
+    state_ = name;
     clockRestarts_ = state_ != clockState_;
     resolve();
 }
@@ -50,7 +52,7 @@ void SpriteRenderer::resolve() {
 
 const SpriteState* SpriteRenderer::shown(SpriteLibrary& library) {
     if (shownIn_ != &library || shownGeneration_ != library.generation()) {
-        shown_ = recipe_.empty() ? nullptr : library.resolve(recipe_, state_);
+        shown_ = recipe_->empty() ? nullptr : library.resolve(*recipe_, *state_);
         shownIn_ = &library;
         shownGeneration_ = library.generation();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/interned_name.h"
 #include "engine/core/math.h"
 
 namespace pb {
@@ -25,10 +26,10 @@ public:
     float flashLeft = 0;  // seconds of white hit flash still to show ("flash")
     Vec2 tiles{1, 1};     // copies side by side, centred on the object, each `size` big (a floor)
 
-    const std::string& recipe() const { return recipe_; }
+    const std::string& recipe() const { return *recipe_; }
     void setRecipe(const std::string& recipe);
     // "" is the recipe's first state; a different state starts from its first frame.
-    const std::string& state() const { return state_; }
+    const std::string& state() const { return *state_; }
     void setState(const std::string& state);
 
     // Washes the sprite white for `seconds` (a hit); a longer flash already showing is kept.
@@ -52,14 +53,15 @@ private:
     // Finds the state again, now when the world has a library, else when it is next shown.
     void resolve();
 
-    std::string recipe_;
-    std::string state_;
+    // Interned: a pooled sprite given a long name again copies nothing.
+    const std::string* recipe_ = &internName("");
+    const std::string* state_ = recipe_;
     const SpriteState* shown_ = nullptr;
     const SpriteLibrary* shownIn_ = nullptr;  // null: to be found (again)
     uint32_t shownGeneration_ = 0;
-    std::string clockState_;      // the state whose clock runs
-    bool clockRestarts_ = false;  // `state_` is another: its clock starts at the next LateUpdate
-    double clock_ = 0;            // game seconds in `clockState_`
+    const std::string* clockState_ = state_;  // the state whose clock runs
+    bool clockRestarts_ = false;              // `state_` is another: its clock starts at the next LateUpdate
+    double clock_ = 0;                        // game seconds in `clockState_`
 };
 
 }  // namespace pb

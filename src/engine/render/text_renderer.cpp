@@ -63,8 +63,9 @@ TextRenderer::Font* TextRenderer::font(float pixelHeight, bool bold) const {
     if (!ready_) return nullptr;
     if (!searched_) {
         searched_ = true;
-        regular_ = findFont("DejaVu Sans").value_or(std::filesystem::path());
-        bold_ = findFont("DejaVu Sans:bold").value_or(std::filesystem::path());
+        GameFonts found = findGameFonts();
+        regular_ = std::move(found.regular);
+        bold_ = std::move(found.bold);
     }
     const std::filesystem::path& file = bold && !bold_.empty() ? bold_ : regular_;
     if (file.empty()) {

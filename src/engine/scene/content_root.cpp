@@ -65,7 +65,7 @@ ContentErrors ContentRoot::loadNames(const BuildList& build) {
     templates_ = listed(folder_ / "templates", true);
     std::error_code ec;
     if (std::filesystem::is_directory(folder_ / "sprites", ec))
-        catalogueSprites(folder_ / "sprites", names_, errors, limits_.json);
+        sprites_ = catalogueSprites(folder_ / "sprites", names_, errors, limits_.json);
     if (std::filesystem::is_directory(folder_ / "sounds", ec))
         names_.set(NameKind::Clip, listed(folder_ / "sounds", false));
     if (std::filesystem::is_directory(folder_ / "animators", ec)) {

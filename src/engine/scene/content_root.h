@@ -12,6 +12,7 @@
 #include "engine/data/content_path.h"
 #include "engine/data/json_reader.h"
 #include "engine/data/name_catalogue.h"
+#include "engine/render/sprite_recipe_loader.h"
 
 namespace pb {
 
@@ -48,6 +49,8 @@ public:
     // on the way.
     ContentErrors loadNames(const BuildList& build);
     const NameCatalogue& names() const { return names_; }
+    // The sprite recipes without errors, as loadNames read them.
+    const LoadedRecipes& spriteRecipes() const { return sprites_; }
     // Every template's name ("effects/burst"), once loadNames has run.
     const std::vector<std::string>& templateNames() const { return templates_; }
 
@@ -66,6 +69,7 @@ private:
     std::vector<std::string> tags_;
     std::unordered_set<std::string> tagSet_;
     NameCatalogue names_;
+    LoadedRecipes sprites_;
     std::vector<std::string> templates_;
 };
 
