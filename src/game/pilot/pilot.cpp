@@ -52,9 +52,11 @@ constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reser
 constexpr uint64_t kFramesPerWeapon = 60 * 15;
 constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
 // An enemy that keeps its distance along a wall can hold it off its row for good; after this long
-// without a line on it, it fights the others and comes back to that one later.
+// without a line on it and without coming nearer the spot to shoot it from, it fights the others
+// and comes back to that one later.
 constexpr int kFramesBeforeGivingUp = 60 * 5;
 constexpr uint64_t kFramesShunned = 60 * 10;
+constexpr float kProgress = 0.5f;  // how much nearer its spot counts as getting there
 
 // Appends the active objects carrying `tag` to `out`.
 void appendTagged(const World& world, std::string_view tag, std::vector<GameObject*>& out) {
@@ -552,12 +554,23 @@ void Pilot::drive(const World& world, InputState& input) {
     shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange && !blockingRow(obstacles_, me, aim.target);
-    unlinedFrames_ = aim.atFocus && !lined ? unlinedFrames_ + 1 : 0;
+    // On its way to its spot it is still getting somewhere; held off it, it is not.
+    if (!aim.atFocus || lined || focus_.get() != lastFocus_) {
+        unlinedFrames_ = 0;
+        nearestToSpot_ = std::numeric_limits<float>::infinity();
+    } else if (const float d = distance(me, aim.point); d < nearestToSpot_ - kProgress) {
+        unlinedFrames_ = 0;
+        nearestToSpot_ = d;
+    } else {
+        ++unlinedFrames_;
+    }
+    lastFocus_ = focus_.get();
     if (unlinedFrames_ > kFramesBeforeGivingUp) {
         shunned_ = focus_;
         shunUntil_ = frame_ + kFramesShunned;
         unlinedFrames_ = 0;
-        // Alone with it, it backs off along the row and comes at it afresh from there.
+        // It backs off along the row first, and comes at the next one, or at this one when it is
+        // the last, afresh from there.
         detour_ = {-side, 0};
         detourFrames_ = 60;
     }

@@ -50,7 +50,9 @@ private:
     Ref<GameObject> focus_;    // the enemy it is fighting
     Ref<GameObject> shunned_;  // an enemy it could not line up on, left alone for a while
     uint64_t shunUntil_ = 0;
-    int unlinedFrames_ = 0;             // how long it has fought its focus without a line on it
+    int unlinedFrames_ = 0;    // how long it has fought its focus without a line on it or getting nearer
+    float nearestToSpot_ = 0;  // the nearest it has come to the spot to shoot its focus from
+    const GameObject* lastFocus_ = nullptr;
     std::vector<GameObject*> scratch_;  // pickups or bases, while an aim is chosen
     Random random_;
     uint64_t frame_ = 0;
