@@ -13,9 +13,6 @@
 namespace pb {
 namespace {
 
-// Level 4 is a wave level: with its waves stopped, nothing else is there.
-constexpr int kQuietLevel = 4;
-
 class PilotFocusTest : public test::LevelSession {
 protected:
     // An imp that stays where it is put.
@@ -30,12 +27,7 @@ protected:
 };
 
 TEST_F(PilotFocusTest, LeavesTheNearestEnemyItCannotLineUpOnForOneItCanReach) {
-    startLevel(kQuietLevel);
-    frames(1);
-    GameObject* waves = world.Find("waves");
-    ASSERT_NE(waves, nullptr);
-    waves->SetActive(false);
-    for (GameObject* enemy : world.FindGameObjectsWithTag("Enemy")) world.Destroy(enemy);
+    ASSERT_NO_FATAL_FAILURE(startEmptyLevel());
     frames(1);
     // Just beyond the top wall, nearer the player's spawn than the other: its row lies outside the
     // room, so the pilot can never stand on it.
