@@ -51,7 +51,7 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
 }
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
-    ASSERT_NO_FATAL_FAILURE(play(680, "--seed 13 --set coins=1000"));
+    ASSERT_NO_FATAL_FAILURE(play(500, "--seed 13 --set coins=1000"));
     int allies = state()["components"].value("aidDamage2", 0) + state()["components"].value("aidDamage", 0);
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
     EXPECT_GT(state()["tags"]["Enemy"].get<int>(), 0);

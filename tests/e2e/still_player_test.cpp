@@ -17,19 +17,12 @@ struct Kind {
     Vec2 offset;  // where it starts from the player: on its row, or a diagonal for diagonal guns
 };
 
-// Level 4 is a wave level: with its waves stopped, nothing else is there.
-constexpr int kQuietLevel = 4;
 constexpr int kHitsAtLeast = 3;
 
 class StillPlayerTest : public test::LevelSession, public testing::WithParamInterface<Kind> {};
 
 TEST_P(StillPlayerTest, TheKindHurtsAStillPlayerOverAndOver) {
-    startLevel(kQuietLevel);
-    frames(1);
-    GameObject* waves = world.Find("waves");
-    ASSERT_NE(waves, nullptr);
-    waves->SetActive(false);
-    for (GameObject* enemy : world.FindGameObjectsWithTag("Enemy")) world.Destroy(enemy);
+    ASSERT_NO_FATAL_FAILURE(startEmptyLevel());
     GameObject* player = world.FindWithTag("Player");
     ASSERT_NE(player, nullptr);
     ContentErrors errors;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/core/world.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "game/economy/shop_manager.h"
@@ -25,6 +26,16 @@ protected:
         ASSERT_TRUE(host.ok());
         shopManager::coins = coins;
         ASSERT_TRUE(host.scenes().loadFirst(buildIndex).empty());
+    }
+    // Level 4 is a wave level: with its waves stopped and its first enemies gone, nothing but the
+    // player is left in it for a test to set its own enemies against.
+    void startEmptyLevel() {
+        startLevel(4);
+        frames(1);
+        GameObject* waves = world.Find("waves");
+        ASSERT_NE(waves, nullptr);
+        waves->SetActive(false);
+        for (GameObject* enemy : world.FindGameObjectsWithTag("Enemy")) world.Destroy(enemy);
     }
     void TearDown() override {
         host.shutdown();

@@ -23,6 +23,13 @@ std::string clock(double seconds) {
     return text;
 }
 
+// An idle player falls within a minute, and the levels are told apart by fractions of a second.
+std::string tenths(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
 std::string percent(float share) {
     return std::to_string(int(share * 100 + 0.5f)) + " %";
 }
@@ -95,7 +102,7 @@ std::string tableText(const BalanceTable& table) {
         out +=
             markdownRow({r.scene, r.kind, percent(r.winRate), clock(r.medianSeconds), clock(r.worstSeconds),
                          percent(r.medianHealthLeft), std::to_string(int(r.medianCoins + 0.5f)), allies,
-                         percent(r.idleLossRate), clock(r.idleMedianSeconds)});
+                         percent(r.idleLossRate), tenths(r.idleMedianSeconds)});
     }
     out += "\n" + std::to_string(table.seeds) +
            " seeds; the medians of the wins. Coins earned over the campaign: " +

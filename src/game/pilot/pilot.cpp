@@ -51,6 +51,12 @@ constexpr int kFramesPerSpecial = 40;
 constexpr float kSpecialAbove = 0.35f;  // the mana bar's fill it keeps in reserve
 constexpr uint64_t kFramesPerWeapon = 60 * 15;
 constexpr uint64_t kFramesBetweenPurchases = 60 * 3;
+// An enemy that keeps its distance along a wall can hold it off its row for good; after this long
+// without a line on it and without coming nearer the spot to shoot it from, it fights the others
+// and comes back to that one later.
+constexpr int kFramesBeforeGivingUp = 60 * 5;
+constexpr uint64_t kFramesShunned = 60 * 10;
+constexpr float kProgress = 0.5f;  // how much nearer its spot counts as getting there
 
 // Appends the active objects carrying `tag` to `out`.
 void appendTagged(const World& world, std::string_view tag, std::vector<GameObject*>& out) {
@@ -162,10 +168,11 @@ struct Nearest {
     GameObject* object = nullptr;
 };
 
-Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me) {
+Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me, const GameObject* skip = nullptr) {
     Nearest best;
     for (GameObject* o : objects)
-        if (float d = distance(o->position(), me); d < best.distance) best = {o->position(), d, o};
+        if (float d = distance(o->position(), me); o != skip && d < best.distance)
+            best = {o->position(), d, o};
     return best;
 }
 
@@ -189,11 +196,12 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     appendTagged(world, kPowerPacksTag, packs);
     appendTagged(world, kGateTag, packs);
     if (threats_.empty() && packs.empty()) return {me, me, false};
-    Nearest threat = nearestOf(threats_, me);
+    const GameObject* shunned = frame_ < shunUntil_ && threats_.size() > 1 ? shunned_.get() : nullptr;
+    Nearest threat = nearestOf(threats_, me, shunned);
     // It keeps to the enemy it is fighting until another comes clearly nearer: two at much the same
     // distance would otherwise take turns, and it would line up on neither.
-    if (GameObject* held = focus_.get();
-        held && held != threat.object && std::find(threats_.begin(), threats_.end(), held) != threats_.end())
+    if (GameObject* held = focus_.get(); held && held != threat.object && held != shunned &&
+                                         std::find(threats_.begin(), threats_.end(), held) != threats_.end())
         if (float d = distance(held->position(), me); d < threat.distance + kKeepFocus)
             threat = {held->position(), d, held};
     focus_.reset(threat.object);
@@ -209,22 +217,25 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
         for (float s : {side, -side}) {
             Vec2 spot{target.x - s * reach, target.y};
             if (clearance(obstacles_, spot) > kWallMargin && !blockingRow(obstacles_, spot, target))
-                return {spot, target, true};
+                return {spot, target, true, fightThreat};
         }
     // Between two pillars on the target's row, it squeezes in closer, as near the pillars as it fits.
     for (float reach : {kStandOff * 0.45f, kStandOff * 0.35f})
         for (float s : {side, -side}) {
             Vec2 spot{target.x - s * reach, target.y};
             if (clearance(obstacles_, spot) > kWallMargin / 2 && !blockingRow(obstacles_, spot, target))
-                return {spot, target, true};
+                return {spot, target, true, fightThreat};
         }
     // No clear spot on the row at all: it steps off its own row past the pillar's nearer edge and
     // tries again from there.
     if (const Obstacle* pillar = blockingRow(obstacles_, me, target)) {
         const float above = pillar->high.y + kWallMargin + 0.3f, below = pillar->low.y - kWallMargin - 0.3f;
-        return {{me.x, std::abs(above - me.y) < std::abs(me.y - below) ? above : below}, target, false};
+        return {{me.x, std::abs(above - me.y) < std::abs(me.y - below) ? above : below},
+                target,
+                false,
+                fightThreat};
     }
-    return {{target.x - side * kStandOff * 0.6f, target.y}, target, true};
+    return {{target.x - side * kStandOff * 0.6f, target.y}, target, true, fightThreat};
 }
 
 Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
@@ -543,6 +554,26 @@ void Pilot::drive(const World& world, InputState& input) {
     shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange && !blockingRow(obstacles_, me, aim.target);
+    // On its way to its spot it is still getting somewhere; held off it, it is not.
+    if (!aim.atFocus || lined || focus_.get() != lastFocus_) {
+        unlinedFrames_ = 0;
+        nearestToSpot_ = std::numeric_limits<float>::infinity();
+    } else if (const float d = distance(me, aim.point); d < nearestToSpot_ - kProgress) {
+        unlinedFrames_ = 0;
+        nearestToSpot_ = d;
+    } else {
+        ++unlinedFrames_;
+    }
+    lastFocus_ = focus_.get();
+    if (unlinedFrames_ > kFramesBeforeGivingUp) {
+        shunned_ = focus_;
+        shunUntil_ = frame_ + kFramesShunned;
+        unlinedFrames_ = 0;
+        // It backs off along the row first, and comes at the next one, or at this one when it is
+        // the last, afresh from there.
+        detour_ = {-side, 0};
+        detourFrames_ = 60;
+    }
     // Not lined up on its target, it still fires at any enemy that stands in its line of fire: in a
     // crowd of gunners it would otherwise walk from one row to the next and never shoot.
     for (size_t i = 0; !lined && i < threats_.size(); ++i) {

@@ -33,6 +33,7 @@ private:
         Vec2 point;   // where to stand
         Vec2 target;  // what to shoot at
         bool shoot = false;
+        bool atFocus = false;  // the target is the enemy it is fighting
     };
 
     Aim chooseAim(const World& world, Vec2 me, float healthFraction);
@@ -46,7 +47,12 @@ private:
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
     std::vector<GameObject*> threats_;
-    Ref<GameObject> focus_;             // the enemy it is fighting
+    Ref<GameObject> focus_;    // the enemy it is fighting
+    Ref<GameObject> shunned_;  // an enemy it could not line up on, left alone for a while
+    uint64_t shunUntil_ = 0;
+    int unlinedFrames_ = 0;    // how long it has fought its focus without a line on it or getting nearer
+    float nearestToSpot_ = 0;  // the nearest it has come to the spot to shoot its focus from
+    const GameObject* lastFocus_ = nullptr;
     std::vector<GameObject*> scratch_;  // pickups or bases, while an aim is chosen
     Random random_;
     uint64_t frame_ = 0;
