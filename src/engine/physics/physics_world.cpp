@@ -135,6 +135,9 @@ void PhysicsWorld::finishMoves() {
 }
 
 void PhysicsWorld::addMover(Rigidbody2D& rb) {
+    // A full row closes its holes before it grows: a fight that only replaces its shots stays off
+    // the heap.
+    if (movers_.size() == movers_.capacity() && moverHoles_ > 0) closeMoverHoles();
     rb.moverSlot_ = uint32_t(movers_.size());
     movers_.push_back({rb.body_, &rb.gameObject()});
 }
@@ -142,7 +145,10 @@ void PhysicsWorld::addMover(Rigidbody2D& rb) {
 void PhysicsWorld::removeMover(Rigidbody2D& rb) {
     if (rb.moverSlot_ >= movers_.size() || movers_[rb.moverSlot_].body != rb.body_) return;
     movers_[rb.moverSlot_].body = nullptr;
-    if (++moverHoles_ <= 64 || moverHoles_ * 4 <= movers_.size()) return;
+    if (++moverHoles_ > 64 && moverHoles_ * 4 > movers_.size()) closeMoverHoles();
+}
+
+void PhysicsWorld::closeMoverHoles() {
     size_t kept = 0;
     for (const Mover& m : movers_) {
         if (!m.body) continue;

@@ -94,6 +94,7 @@ private:
 
     void addMover(Rigidbody2D& rb);
     void removeMover(Rigidbody2D& rb);
+    void closeMoverHoles();
 
     void contactChanged(b2Contact* contact, int delta);
     void refreshQueuedColliders();
