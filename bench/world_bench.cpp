@@ -1,14 +1,12 @@
 // World costs that grow with the number of objects: tag queries and template copies.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "alloc_counter.h"
-#include "table.h"
+#include "world_fixtures.h"
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
@@ -18,29 +16,8 @@
 namespace pb {
 namespace {
 
-// A template made in code: an object with a couple of children, like a small enemy.
-class SmallEnemyTemplate final : public ObjectTemplate {
-public:
-    const std::string& name() const override { return name_; }
-    GameObject& build(World& world, GameObject* parent) const override {
-        GameObject& root = world.CreateObject(name_, parent);
-        root.setTag("Enemy");
-        world.CreateObject("healthBar", &root);
-        world.CreateObject("shadow", &root);
-        return root;
-    }
-
-private:
-    std::string name_ = "enemy";
-};
-
-// A world with `count` objects, one in ten tagged "Enemy".
-void populate(World& world, int count) {
-    for (int i = 0; i < count; ++i) {
-        GameObject& o = world.CreateObject("o");
-        o.setTag(i % 10 == 0 ? "Enemy" : "Scenery");
-    }
-}
+using bench::populate;
+using bench::SmallEnemyTemplate;
 
 void BM_CountWithTag(benchmark::State& state) {
     World world;
@@ -60,8 +37,8 @@ BENCHMARK(BM_FindGameObjectsWithTag)->Arg(1000)->Arg(10000);
 
 // Each iteration makes `range(1)` copies of `tmpl`, destroys them and runs the frame that removes
 // them; one round beforehand warms the template, so "allocs/copy" counts what a warm spawn costs.
-// `kind` names that figure for the closing table.
-void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl, const char* kind) {
+// The closing table's row is filled by the side-by-side bench of spawn_bench.cpp.
+void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tmpl) {
     std::vector<GameObject*> copies(size_t(state.range(1)));
     auto round = [&] {
         for (size_t i = 0; i < copies.size(); ++i) copies[i] = &world.Instantiate(tmpl, {float(i), 50}, 0.0f);
@@ -74,24 +51,13 @@ void churnCopies(benchmark::State& state, World& world, const ObjectTemplate& tm
     const double made = double(state.iterations()) * double(copies.size());
     state.counters["allocs/copy"] = double(bench::allocationsSoFar() - allocationsBefore) / made;
     state.SetItemsProcessed(int64_t(made));
-    bench::recordFigure(std::string("spawns.allocations.") + kind, state.counters["allocs/copy"]);
 }
-
-const bool kSpawnRow = bench::readsRow("spawns", [](const bench::Figures& f) -> std::optional<std::string> {
-    auto code = f.find("spawns.allocations.code"), content = f.find("spawns.allocations.content");
-    if (code == f.end() && content == f.end()) return std::nullopt;
-    char text[128];
-    std::snprintf(text, sizeof text,
-                  "%.3g (code-built) / %.3g (content template) allocations per warm copy and destroy",
-                  code == f.end() ? 0.0 : code->second, content == f.end() ? 0.0 : content->second);
-    return std::string(text);
-});
 
 void BM_InstantiateAndDestroy(benchmark::State& state) {
     World world;
     populate(world, int(state.range(0)));
     SmallEnemyTemplate tmpl;
-    churnCopies(state, world, tmpl, "code");
+    churnCopies(state, world, tmpl);
 }
 BENCHMARK(BM_InstantiateAndDestroy)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 
@@ -108,7 +74,7 @@ void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
         state.SkipWithError("the fixture template did not load");
         return;
     }
-    churnCopies(state, world, *bullet.tmpl, "content");
+    churnCopies(state, world, *bullet.tmpl);
 }
 BENCHMARK(BM_InstantiateAndDestroyContentTemplate)->Args({1000, 100})->Args({5000, 16})->Args({10000, 100});
 

@@ -80,6 +80,42 @@ TEST_F(WorldFrameTest, MomentsRunInTheEngineOrder) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+// Says it has nothing to do in Update, so the world never calls it.
+class IdleUpdater : public Behaviour {
+public:
+    static constexpr bool kUpdateIsIdle = true;
+    void Update() override { g_events.push_back("idle.Update"); }
+    void LateUpdate() override { g_events.push_back("idle.LateUpdate"); }
+};
+
+TEST_F(WorldFrameTest, AnUpdateDeclaredIdleIsSkippedAndTheOtherHooksStillRun) {
+    world.CreateObject("idle").AddComponent<IdleUpdater>();
+    world.step(kFrame);
+    EXPECT_EQ(g_events, std::vector<std::string>{"idle.LateUpdate"});
+}
+
+// Many behaviours go at once, so the world closes the gaps in its list: the survivors, made before
+// and after, keep their creation order in every hook, and one made after the removal joins the end.
+TEST_F(WorldFrameTest, SurvivorsKeepTheirOrderAfterManyBehavioursGo) {
+    addRecorder(world.CreateObject("a"), "a");
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 300; ++i) {
+        doomed.push_back(&world.CreateObject("doomed"));
+        doomed.back()->AddComponent<Spawner>().spawned = true;
+    }
+    addRecorder(world.CreateObject("b"), "b");
+    world.step(kFrame);
+    for (GameObject* o : doomed) world.Destroy(o);
+    world.step(kFrame);
+    addRecorder(world.CreateObject("c"), "c");
+    world.step(kFrame);
+    g_events.clear();
+    world.step(kFrame);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",
+                                                  "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                                  "b.LateUpdate", "c.LateUpdate"}));
+}
+
 TEST_F(WorldFrameTest, ObjectsCreatedDuringAFrameStartOnTheNext) {
     world.CreateObject("s").AddComponent<Spawner>();
     world.step(kFrame);

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -57,6 +58,39 @@ TEST_F(RigidbodyTest, MassIsWhatWasAskedWhateverTheShapes) {
         rb.AddImpulse({c.mass, 0});
         EXPECT_FLOAT_EQ(rb.velocity().x, 1) << c.name;
     }
+}
+
+TEST_F(RigidbodyTest, MassStaysWhatWasAskedWhenAChildsColliderGoes) {
+    GameObject& cart = object("cart", {});
+    Rigidbody2D& rb = addBody(cart, BodyType::Dynamic, 2);
+    addCollider(cart, {ColliderShape::Box, {2, 1}, 0, false});
+    GameObject& load = object("load", {0.5f, 0}, &cart);
+    addCollider(load, {ColliderShape::Circle, {}, 1, false});
+    EXPECT_FLOAT_EQ(rb.getMass(), 2);
+    world.Destroy(&load);
+    frames(1);
+    EXPECT_FLOAT_EQ(rb.getMass(), 2);
+    EXPECT_EQ(rb.body()->GetFixtureList()->GetNext(), nullptr);
+    rb.AddImpulse({2, 0});
+    EXPECT_FLOAT_EQ(rb.velocity().x, 1);
+}
+
+// Enough bodies go at once for the physics world to close the gaps they leave in its list; those
+// left, made before and after, still carry their objects along.
+TEST_F(RigidbodyTest, ObjectsFollowTheirBodiesAfterManyOthersWent) {
+    std::vector<GameObject*> doomed;
+    GameObject& first = shipAt({0, 0}, {1, 0}, "first");
+    for (int i = 0; i < 200; ++i) doomed.push_back(&shipAt({float(i), 10}, {0, 1}, "doomed"));
+    GameObject& last = shipAt({0, -10}, {0, -1}, "last");
+    frames(1);
+    for (GameObject* o : doomed) world.Destroy(o);
+    frames(1);
+    GameObject& later = shipAt({5, -5}, {-1, 0}, "later");
+    frames(10);
+    EXPECT_NEAR(first.position().x, 12 * kStep, 1e-4);
+    EXPECT_NEAR(last.position().y, -10 - 12 * kStep, 1e-4);
+    EXPECT_NEAR(later.position().x, 5 - 10 * kStep, 1e-4);
+    EXPECT_EQ(physics.bodyCount(), 3u);
 }
 
 TEST_F(RigidbodyTest, SettingThePositionFromCodeMovesTheBody) {

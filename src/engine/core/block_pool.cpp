@@ -1,18 +1,14 @@
 #include "engine/core/block_pool.h"
 
+#include <array>
+#include <mutex>
 #include <new>
-#if __has_include(<memory_resource>)
-#include <memory_resource>
-#define PB_HAS_POOL_RESOURCES 1
-#endif
 
 namespace pb {
 
 namespace {
 
-#if defined(PB_HAS_POOL_RESOURCES)
-// The sanitizers must see every block freed, so under them the blocks come straight from the heap,
-// as they do in the browser build, whose library has no pool resources.
+// The sanitizers must see every block freed, so under them the blocks come straight from the heap.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
 #elif defined(__has_feature)
@@ -25,32 +21,71 @@ constexpr bool kPooled = true;
 constexpr bool kPooled = true;
 #endif
 
-// Blocks above this size (a rare, very large component) go to the heap through the pool's own
-// upstream; everything a game object is made of is far smaller.
+// Blocks above this size (a rare, very large component) go to the heap; everything a game object is
+// made of is far smaller.
 constexpr std::size_t kLargestPooledBlock = 4096;
+constexpr std::size_t kGrain = alignof(std::max_align_t);
+constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
+// A class that runs dry takes this much more from the heap at once, and never gives it back.
+constexpr std::size_t kChunkBytes = 16 * 1024;
 
-std::pmr::memory_resource& pool() {
+// Free blocks of each size class, chained through their first bytes, behind one lock: spawning is
+// done from the main thread, so the lock is all but never contended, and taking it costs far less
+// than a pool that looks for a per-thread arena on every call.
+class Pool {
+public:
+    void* allocate(std::size_t size) {
+        const std::size_t index = classOf(size);
+        std::lock_guard lock(mutex_);
+        FreeBlock*& head = free_[index];
+        if (!head) refill(head, (index + 1) * kGrain);
+        FreeBlock* block = head;
+        head = block->next;
+        return block;
+    }
+    void release(void* block, std::size_t size) {
+        const std::size_t index = classOf(size);
+        std::lock_guard lock(mutex_);
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = free_[index];
+        free_[index] = freed;
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+    static void refill(FreeBlock*& head, std::size_t blockSize) {
+        const std::size_t count = kChunkBytes / blockSize > 8 ? kChunkBytes / blockSize : 8;
+        auto* chunk = static_cast<unsigned char*>(::operator new(count* blockSize));
+        for (std::size_t i = count; i-- > 0;) {
+            auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
+            block->next = head;
+            head = block;
+        }
+    }
+
+    std::mutex mutex_;
+    std::array<FreeBlock*, kClasses> free_{};
+};
+
+Pool& pool() {
     // Never destroyed: objects in statics may still be freed while the process shuts down.
-    static auto* instance =
-        new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, kLargestPooledBlock});
+    static auto* instance = new Pool;
     return *instance;
 }
-#endif
 
 }  // namespace
 
 void* BlockPool::allocate(std::size_t size) {
-#if defined(PB_HAS_POOL_RESOURCES)
-    if constexpr (kPooled) return pool().allocate(size, alignof(std::max_align_t));
-#endif
+    if (kPooled && size <= kLargestPooledBlock) return pool().allocate(size);
     return ::operator new(size);
 }
 
 void BlockPool::release(void* block, std::size_t size) noexcept {
     if (!block) return;
-#if defined(PB_HAS_POOL_RESOURCES)
-    if constexpr (kPooled) return pool().deallocate(block, size, alignof(std::max_align_t));
-#endif
+    if (kPooled && size <= kLargestPooledBlock) return pool().release(block, size);
     ::operator delete(block, size);
 }
 

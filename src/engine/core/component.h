@@ -9,6 +9,7 @@
 
 namespace pb {
 
+class Behaviour;
 class GameObject;
 class World;
 class Collider2D;
@@ -27,6 +28,9 @@ public:
     GameObject& gameObject() const { return *object_; }
     World& world() const;
     TypeId typeId() const { return type_; }
+    // This component as a Behaviour, or null: what a dynamic_cast would say, without its search of
+    // the class tree for every component of every copy spawned.
+    Behaviour* asBehaviour();
 
 protected:
     Component() = default;
@@ -38,11 +42,13 @@ protected:
     virtual void onRemoved() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
     TypeId type_ = 0;
     uint32_t typeSlot_ = 0;  // position in the world's per-type list
+    bool behaviour_ = false;
 };
 
 // A component with the game moments. Each hook is documented where the engine calls it:
@@ -55,6 +61,8 @@ private:
 //   OnDestroy    at the end of the frame in which the object was destroyed, before it is freed.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = true; }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     // Active, enabled and on an object that is active in the hierarchy.
@@ -89,16 +97,25 @@ private:
     friend class GameObject;
 
     // The per-frame hooks a class overrides: the world calls only those, so a swarm of behaviours
-    // that only react costs nothing each frame.
+    // that only react costs nothing each frame. A family whose Update does nothing for some of its
+    // kinds says so for those with `static constexpr bool kUpdateIsIdle = true`; its kinds are final,
+    // so that no class below inherits the promise with an Update of its own.
     enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr bool updateIsIdle() {
+        if constexpr (requires { T::kUpdateIsIdle; })
+            return T::kUpdateIsIdle;
+        else
+            return false;
+    }
     template <class T>
     static constexpr uint8_t hooksOf() {
         using Plain = void (Behaviour::*)();
+        const bool updates = !std::is_same_v<decltype(&T::Update), Plain> && !updateIsIdle<T>();
         return uint8_t((std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdate) |
-                       (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdate) |
+                       (updates ? kUpdate : 0) |
                        (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdate));
     }
-    bool runs(Hook hook) const { return (hooks_ & hook) && started_; }
 
     uint8_t hooks_ = kFixedUpdate | kUpdate | kLateUpdate;
     bool enabled_ = true;
@@ -108,5 +125,9 @@ private:
     bool startQueued_ = false;
     uint32_t behaviourSlot_ = 0;
 };
+
+inline Behaviour* Component::asBehaviour() {
+    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
 
 }  // namespace pb

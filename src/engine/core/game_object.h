@@ -126,29 +126,30 @@ private:
     void refreshActiveInHierarchy(bool parentActive);
     Component& attach(std::unique_ptr<Component> component, TypeId type);
 
+    // What every frame reads and writes of a crowd of moving objects comes first, within the first
+    // 64 bytes, so that a behaviour's step and the pose copied back from its body share a cache line.
     World* world_;
-    ObjectId id_{};
-    std::string name_;
-    TagId tag_ = kUntagged;
-    int layer_ = 0;
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool keepOnLoad_ = false;
     bool foundByBroadPhase_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    TransformListener* transformListener_ = nullptr;
+
+    std::vector<std::unique_ptr<Component>> components_;
+    ObjectId id_{};
+    std::string name_;
+    TagId tag_ = kUntagged;
+    int layer_ = 0;
     uint32_t tagSlot_ = 0;
     uint32_t outsideSlot_ = 0;  // in World's list of the tag's members the broad-phase misses
     uint32_t liveSlot_ = 0;
     uint64_t serial_ = 0;  // creation order within its world
-
-    Vec2 localPosition_{};
-    float localRotation_ = 0;
-    Vec2 localScale_{1, 1};
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-
-    std::vector<std::unique_ptr<Component>> components_;
-    TransformListener* transformListener_ = nullptr;
 };
 
 template <class T, class... Args>

@@ -134,7 +134,7 @@ void World::endConstruction() {
     for (size_t i = 0; i < constructed_.size(); ++i) {
         Component* c = constructed_[i];
         if (c->gameObject().activeInHierarchy()) c->onActiveChanged(true);
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && c->gameObject().activeInHierarchy()) {
+        if (auto* b = c->asBehaviour(); b && c->gameObject().activeInHierarchy()) {
             wake(*b);
             enableIfActive(*b);
         }
@@ -147,15 +147,20 @@ void World::roomForOneMore(std::vector<std::unique_ptr<Component>>& components) 
 }
 
 void World::componentAttached(Component& c) {
+    if (c.typeId() >= byType_.size()) {
+        byType_.resize(size_t(c.typeId()) + 1);
+        created_.resize(size_t(c.typeId()) + 1);
+    }
     auto& list = byType_[c.typeId()];
     c.typeSlot_ = uint32_t(list.size());
     list.push_back(&c);
     ++created_[c.typeId()];
     c.onAttached();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.asBehaviour();
     if (b) {
         b->behaviourSlot_ = uint32_t(behaviours_.size());
         behaviours_.push_back(b);
+        runningHooks_.push_back(0);
     }
     if (constructionDepth_ > 0) {
         constructed_.push_back(&c);
@@ -203,7 +208,7 @@ void World::activeInHierarchyChanged(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         c->onActiveChanged(o.activeInHierarchy_);
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = c->asBehaviour();
         if (!b) continue;
         if (o.activeInHierarchy_) {
             wake(*b);
@@ -322,20 +327,18 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 std::span<Component* const> World::componentsOfType(TypeId type) const {
-    auto it = byType_.find(type);
-    if (it == byType_.end()) return {};
-    return it->second;
+    if (type >= byType_.size()) return {};
+    return byType_[type];
 }
 
 size_t World::createdCount(TypeId type) const {
-    auto it = created_.find(type);
-    return it == created_.end() ? 0 : it->second;
+    return type < created_.size() ? created_[type] : 0;
 }
 
 std::vector<std::tuple<TypeId, size_t, size_t>> World::componentCounts() const {
     std::vector<std::tuple<TypeId, size_t, size_t>> counts;
-    for (const auto& [type, n] : created_) counts.emplace_back(type, componentsOfType(type).size(), n);
-    std::sort(counts.begin(), counts.end());
+    for (TypeId type = 0; type < created_.size(); ++type)
+        if (created_[type] > 0) counts.emplace_back(type, byType_[type].size(), created_[type]);
     return counts;
 }
 
@@ -353,14 +356,16 @@ void World::step(float realDeltaTime) {
     runStarts();
     runFixedSteps();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!(runningHooks_[i] & Behaviour::kUpdate)) continue;
         Behaviour* b = behaviours_[i];
-        if (b && b->runs(Behaviour::kUpdate) && b->isActiveAndEnabled()) b->Update();
+        if (b->isActiveAndEnabled()) b->Update();
     }
     runInvokes();
     runRoutines();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+        if (!(runningHooks_[i] & Behaviour::kLateUpdate)) continue;
         Behaviour* b = behaviours_[i];
-        if (b && b->runs(Behaviour::kLateUpdate) && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b->isActiveAndEnabled()) b->LateUpdate();
     }
     runDelayedDestroys();
     removeRequested();
@@ -385,6 +390,7 @@ void World::runStarts() {
         if (b->started_) continue;
         if (!b->isActiveAndEnabled()) continue;  // queued again when it is next enabled
         b->started_ = true;
+        runningHooks_[b->behaviourSlot_] = b->hooks_;
         b->Start();
     }
     queue.clear();
@@ -400,8 +406,9 @@ void World::runFixedSteps() {
         inFixedStep_ = true;
         time_.deltaTime = time_.fixedDeltaTime;
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+            if (!(runningHooks_[i] & Behaviour::kFixedUpdate)) continue;
             Behaviour* b = behaviours_[i];
-            if (b && b->runs(Behaviour::kFixedUpdate) && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (b->isActiveAndEnabled()) b->FixedUpdate();
         }
         for (WorldSystem* s : systems_) s->fixedStep(time_.fixedDeltaTime);
         ++time_.fixedStepCount;
@@ -569,7 +576,7 @@ void World::removeNow(std::span<GameObject* const> roots) {
 
     for (GameObject* o : dying)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->asBehaviour()) {
                 disable(*b);
                 stopRoutines(*b);
                 if (b->awoken_) b->OnDestroy();
@@ -586,11 +593,12 @@ void World::removeNow(std::span<GameObject* const> roots) {
             list[slot] = list.back();
             list[slot]->typeSlot_ = slot;
             list.pop_back();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->asBehaviour()) {
                 if (b->startQueued_)
                     for (Behaviour*& q : startQueue_)
                         if (q == b) q = nullptr;
                 behaviours_[b->behaviourSlot_] = nullptr;
+                runningHooks_[b->behaviourSlot_] = 0;
                 ++removedBehaviours_;
             }
         }
@@ -612,8 +620,17 @@ void World::removeNow(std::span<GameObject* const> roots) {
         objects_.pop_back();
     }
     if (removedBehaviours_ > 64 && removedBehaviours_ * 4 > behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = uint32_t(i);
+        size_t kept = 0;
+        for (size_t i = 0; i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (!b) continue;
+            b->behaviourSlot_ = uint32_t(kept);
+            behaviours_[kept] = b;
+            runningHooks_[kept] = runningHooks_[i];
+            ++kept;
+        }
+        behaviours_.resize(kept);
+        runningHooks_.resize(kept);
         removedBehaviours_ = 0;
     }
     dying.clear();

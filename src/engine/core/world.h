@@ -202,10 +202,14 @@ private:
     std::vector<std::vector<GameObject*>> tagIndex_;
     std::vector<std::vector<GameObject*>> outsideBroadPhase_;  // by tag, as tagIndex_
     std::vector<Behaviour*> behaviours_;  // creation order; removed ones are nulled, then compacted
+    // Beside each of behaviours_: the per-frame hooks it takes part in once started, 0 before and once
+    // removed. The frame's loops read this dense row and touch only the behaviours they call.
+    std::vector<uint8_t> runningHooks_;
     size_t removedBehaviours_ = 0;
     std::vector<Behaviour*> startQueue_;
-    std::unordered_map<TypeId, std::vector<Component*>> byType_;
-    std::unordered_map<TypeId, size_t> created_;
+    // By TypeId, which is small and dense: every component attached and removed looks its type up.
+    std::vector<std::vector<Component*>> byType_;
+    std::vector<size_t> created_;
 
     int constructionDepth_ = 0;
     std::vector<Component*> constructed_;

@@ -207,7 +207,9 @@ void Collider2D::detach() {
         body->DestroyFixture(fixture_);
         fixture_ = nullptr;
         placed_ = {};
-        if (Rigidbody2D* owner = rigidbodyOf(body)) owner->refreshMass();
+        // A body whose object goes in this same removal is about to go too: nothing to weigh.
+        if (Rigidbody2D* owner = rigidbodyOf(body); owner && !owner->gameObject().destroyRequested())
+            owner->refreshMass();
         updateFoundByBroadPhase(gameObject());
     }
     if (ownBody_) {

@@ -134,15 +134,38 @@ void PhysicsWorld::finishMoves() {
     giveBack(std::move(moved), moveSpare_);
 }
 
+void PhysicsWorld::addMover(Rigidbody2D& rb) {
+    // A full row closes its holes before it grows: a fight that only replaces its shots stays off
+    // the heap.
+    if (movers_.size() == movers_.capacity() && moverHoles_ > 0) closeMoverHoles();
+    rb.moverSlot_ = uint32_t(movers_.size());
+    movers_.push_back({rb.body_, &rb.gameObject()});
+}
+
+void PhysicsWorld::removeMover(Rigidbody2D& rb) {
+    if (rb.moverSlot_ >= movers_.size() || movers_[rb.moverSlot_].body != rb.body_) return;
+    movers_[rb.moverSlot_].body = nullptr;
+    if (++moverHoles_ > 64 && moverHoles_ * 4 > movers_.size()) closeMoverHoles();
+}
+
+void PhysicsWorld::closeMoverHoles() {
+    size_t kept = 0;
+    for (const Mover& m : movers_) {
+        if (!m.body) continue;
+        rigidbodyOf(m.body)->moverSlot_ = uint32_t(kept);
+        movers_[kept++] = m;
+    }
+    movers_.resize(kept);
+    moverHoles_ = 0;
+}
+
 void PhysicsWorld::copyPosesBack() {
-    for (b2Body* body = box2d_->GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
-        Rigidbody2D* rb = rigidbodyOf(body);
-        if (!rb) continue;
-        GameObject& object = rb->gameObject();
+    for (size_t i = movers_.size(); i-- > 0;) {
+        const Mover m = movers_[i];
+        if (!m.body || !m.body->IsEnabled()) continue;
         // A body that cannot turn keeps its object's angle exactly rather than a radian round trip of it.
-        float degrees = body->IsFixedRotation() ? object.rotation() : body->GetAngle() * kRadToDeg;
-        object.setPoseFromPhysics(fromB2(body->GetPosition()), degrees);
+        float degrees = m.body->IsFixedRotation() ? m.object->rotation() : m.body->GetAngle() * kRadToDeg;
+        m.object->setPoseFromPhysics(fromB2(m.body->GetPosition()), degrees);
     }
 }
 
@@ -212,7 +235,7 @@ void PhysicsWorld::tell(Collider2D& receiver, Collider2D& other, bool trigger, b
     // By index, and only the behaviours there were at the start: a handler may add components.
     const size_t count = object.components().size();
     for (size_t i = 0; i < count && i < object.components().size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* behaviour = object.components()[i]->asBehaviour();
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         if (trigger) {
             enter ? behaviour->OnTriggerEnter2D(other) : behaviour->OnTriggerExit2D(other);

@@ -92,6 +92,10 @@ private:
     void queueRefresh(Collider2D& collider);
     void queueMove(Rigidbody2D& body);
 
+    void addMover(Rigidbody2D& rb);
+    void removeMover(Rigidbody2D& rb);
+    void closeMoverHoles();
+
     void contactChanged(b2Contact* contact, int delta);
     void refreshQueuedColliders();
     void startMoves(float dt);
@@ -112,6 +116,15 @@ private:
     // The browser build's library has no pool resources; its pairs take their nodes from the heap.
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
 #endif
+    // The bodies that move, each beside its object, in the order they were made; a removed one
+    // leaves a hole until enough have gathered. The copy after each step walks this row backwards,
+    // which is Box2D's own order, newest first, without a visit to each Rigidbody2D on the way.
+    struct Mover {
+        b2Body* body;
+        GameObject* object;
+    };
+    std::vector<Mover> movers_;
+    size_t moverHoles_ = 0;
     std::vector<PairKey> changed_;  // pairs whose touching changed since their last report, in order
     std::vector<Ref<Collider2D>> refreshQueue_;
     std::vector<Ref<Rigidbody2D>> moveQueue_;

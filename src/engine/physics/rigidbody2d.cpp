@@ -75,7 +75,10 @@ void Rigidbody2D::onActiveChanged(bool active) {
 void Rigidbody2D::onRemoved() {
     if (gameObject().transformListener() == this) gameObject().setTransformListener(nullptr);
     if (!body_) return;
-    if (PhysicsWorld* physics = this->physics()) physics->destroyBody(body_);
+    if (PhysicsWorld* physics = this->physics()) {
+        physics->removeMover(*this);
+        physics->destroyBody(body_);
+    }
     body_ = nullptr;
 }
 
@@ -118,6 +121,7 @@ void Rigidbody2D::ensureBody() {
     def.enabled = gameObject().activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = physics->box2d().CreateBody(&def);
+    if (bodyType != BodyType::Static) physics->addMover(*this);
     refreshMass();
     takeCollidersBelow();
 }
@@ -147,8 +151,8 @@ void Rigidbody2D::takeCollidersBelow() {
 void Rigidbody2D::refreshMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     // Box2D derives mass from density; scaling what density 1 gives keeps the fixtures' centre and
-    // inertia while the total is exactly `mass`.
-    body_->ResetMassData();
+    // inertia while the total is exactly `mass`. It has just worked that out afresh: every fixture
+    // made or destroyed does so, ours all having a density, and a body with none weighs nothing.
     b2MassData data;
     body_->GetMassData(&data);
     if (data.mass > 0) {

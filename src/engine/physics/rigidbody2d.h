@@ -67,8 +67,9 @@ private:
     void refreshMass();
 
     b2Body* body_ = nullptr;
-    std::string typeName_;  // "type" from content; empty keeps `bodyType` as code set it
-    Vec2 velocity_{};       // without a body
+    uint32_t moverSlot_ = 0;  // in the physics world's row of moving bodies
+    std::string typeName_;    // "type" from content; empty keeps `bodyType` as code set it
+    Vec2 velocity_{};         // without a body
     float angularVelocity_ = 0;
     std::optional<Vec2> moveTarget_;
     Vec2 velocityBeforeMove_{};

@@ -42,6 +42,8 @@ public:
 
     void Start() override { this->fillHealth(); }
 
+    // Most kinds neither show a bar nor watch for the last hostile: a swarm of them skips Update.
+    static constexpr bool kUpdateIsIdle = !kRules.showsBarEveryFrame && !kRules.diesWhenNoHostileLeft;
     void Update() override {
         this->showBar();
         if constexpr (kRules.diesWhenNoHostileLeft)

@@ -14,7 +14,7 @@ void PhysicsChaser<Self>::describe(TypeBuilder<Self>& t) {
 
 template <class Self>
 void PhysicsChaser<Self>::Start() {
-    rb.reset(gameObject().template GetComponent<Rigidbody2D>());
+    rb = gameObject().template GetComponent<Rigidbody2D>();
     player.reset(world().template FindObjectOfType<defaultController>());
     moveSpeed = kChaseSpeed;
     localScale = gameObject().localScale();
@@ -22,7 +22,7 @@ void PhysicsChaser<Self>::Start() {
 
 template <class Self>
 void PhysicsChaser<Self>::FixedUpdate() {
-    Rigidbody2D* body = rb.get();
+    Rigidbody2D* body = rb;
     defaultController* target = player.get();
     if (!body || !target) return;
     directionToPlayer = (target->gameObject().position() - gameObject().position()).normalized();
@@ -31,7 +31,7 @@ void PhysicsChaser<Self>::FixedUpdate() {
 
 template <class Self>
 void PhysicsChaser<Self>::LateUpdate() {
-    Rigidbody2D* body = rb.get();
+    Rigidbody2D* body = rb;
     if (!body) return;
     const float vx = body->velocity().x;
     if (vx > 0)

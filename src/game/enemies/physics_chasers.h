@@ -28,7 +28,8 @@ public:
     static void describe(TypeBuilder<Self>& t);
 
 private:
-    Ref<Rigidbody2D> rb;
+    // On this object, so it lives exactly as long as this behaviour: no weak lookup each step.
+    Rigidbody2D* rb = nullptr;
     Ref<defaultController> player;
     Vec2 directionToPlayer;
     Vec2 localScale{1, 1};  // as placed; the facing flips only its x
