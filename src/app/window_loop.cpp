@@ -146,7 +146,18 @@ bool WindowLoop::frame(Frontend& frontend, const Options& options) {
             sprites_->rasterised(), sprites_->cached());
         sprites_->startOnTheRest();
     }
+    if (!options.frames && !options.seconds) restUntilNextFrame(now);
     return true;
+}
+
+void WindowLoop::restUntilNextFrame([[maybe_unused]] uint64_t frameStart) {
+#ifndef __EMSCRIPTEN__
+    // Not every renderer waits for the display (SDL's software one says it does and does not), and
+    // a game drawing as often as the CPU allows drains a battery for frames nobody sees.
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double spent = double(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (spent < kFixedFrame) SDL_Delay(Uint32((kFixedFrame - spent) * 1000));
+#endif
 }
 
 bool WindowLoop::end(const Options& options) {

@@ -61,6 +61,8 @@ private:
     bool handle(const SDL_Event& event, Frontend& frontend);
     void setBackground(bool background, Frontend& frontend);
     void updateDisplay(Frontend& frontend);
+    // Waits out the rest of a 60th of a second from frameStart.
+    void restUntilNextFrame(uint64_t frameStart);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_on_display.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_library_impl.h"
 #include "render/x_display.h"
@@ -104,6 +105,19 @@ TEST_F(SdlRendererTest, AFrameOfSpritesShapesAndTextBecomesTheScreenshot) {
         for (int x = 24; x < 24 + int(size.x) && x < image->w; ++x) bright += pixelAt(image, x, y).g > 200;
     EXPECT_GT(bright, 50);
     SDL_FreeSurface(image);
+}
+
+TEST_F(SdlRendererTest, WithoutDirectRenderingAWindowDrawsWithSdlsOwnRendererUnlessOneWasChosen) {
+    if (!display.isPrivateXvfb()) GTEST_SKIP() << "the display in DISPLAY may render directly";
+    EXPECT_TRUE(glRunsInSoftware(window));
+    EXPECT_STREQ(renderer->backendName(), "software");
+
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    renderer = std::make_unique<SdlRenderer>(window, SdlRenderer::Options{false, true, {}});
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_TRUE(renderer->ok());
+    EXPECT_STREQ(renderer->backendName(), "opengl") << "the hint is the player's choice";
 }
 
 TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenSaysWhere) {

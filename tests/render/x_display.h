@@ -17,6 +17,8 @@ public:
 
     // Empty when SDL's video runs on an X display; otherwise why it cannot (the test then skips).
     std::string open();
+    // Whether the display is a private Xvfb, which renders nothing directly.
+    bool isPrivateXvfb() const { return server_ > 0; }
 
 private:
     void restore(const char* name, const std::string& value, bool had);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/gl_on_display.h"
 #include "engine/render/text_renderer.h"
 
 namespace pb {
@@ -41,8 +42,16 @@ SdlRenderer::SdlRenderer(SDL_Window* window, Options options) : options_(options
         spdlog::error("cannot draw: there is no window");
         return;
     }
-    renderer_ = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    // GL on the CPU draws our sprites no faster than SDL's own software renderer, and costs a
+    // tenth of a second to start (far more while its shader cache is cold). A renderer the player
+    // picked through SDL's hint is left to SDL.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && glRunsInSoftware(window)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) {
         spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
