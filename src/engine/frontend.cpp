@@ -21,6 +21,7 @@ double steadySeconds() {
 Frontend::Frontend(GameHost& h, Renderer* r)
     : host(h),
       ui(h.world(), input),
+      drawing(r != nullptr),
       wallClock(steadySeconds),
       ownRenderer_(r ? nullptr : std::make_unique<HeadlessRenderer>()),
       renderer_(r ? r : ownRenderer_.get()),

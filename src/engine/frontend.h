@@ -40,7 +40,8 @@ public:
 // input state (fed by SDL events in a window, by synthetic events from tests and the pilot), the UI
 // that routes it, and the renderer the frame is drawn with. `frame` is the game's one frame.
 struct Frontend {
-    // Without a renderer the frame is drawn with one that only counts (headless runs, tests).
+    // Without a renderer nothing asks for pictures (headless runs), so frames are not drawn; a test
+    // that turns `drawing` on has them drawn with a renderer that only counts.
     explicit Frontend(GameHost& host, Renderer* renderer = nullptr);
     ~Frontend();
     Frontend(const Frontend&) = delete;
@@ -58,7 +59,8 @@ struct Frontend {
     UiSystem ui;
     InputDriver* driver = nullptr;
     // Off skips drawing (the world still steps): a screenshot run draws only the frames it keeps.
-    bool drawing = true;
+    // On from the start when a renderer is given.
+    bool drawing;
     // Draws over the margins of a letterboxed screen (a portrait one) once the frame is drawn in its
     // band: `output` is the whole screen, `view` the band the game is shown in.
     std::function<void(Renderer&, const ScreenRect& output, const ScreenRect& view)> drawMargins;

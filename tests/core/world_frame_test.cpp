@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
@@ -275,6 +276,44 @@ TEST_F(WorldFrameTest, TagFindsSeeOnlyActiveObjects) {
     world.step(kFrame);
     EXPECT_EQ(world.CountWithTag("Enemy"), 0u);
     EXPECT_EQ(world.CountWithTag("NoSuchTag"), 0u);
+}
+
+// Finding by name answers as a walk over the world's objects would, whatever came, went, was
+// renamed or hidden in between, and a name's kept list answers the same.
+TEST_F(WorldFrameTest, NameFindsAnswerAsAWalkOverTheObjectsDoes) {
+    const std::string names[] = {"advert", "button", "shot"};
+    const World::Named& kept = world.named("shot");  // taken before any shot exists
+    auto walk = [&](const std::string& name) -> GameObject* {
+        for (const auto& o : world.objects())
+            if (o->activeInHierarchy() && o->name() == name) return o.get();
+        return nullptr;
+    };
+    Random random(11);
+    std::vector<Ref<GameObject>> made;
+    for (int op = 0; op < 600; ++op) {
+        const std::string& name = names[random.Range(0, 3)];
+        GameObject* some = made.empty() ? nullptr : made[size_t(random.Range(0, int(made.size())))].get();
+        switch (random.Range(0, 5)) {
+            case 0:
+            case 1:
+                made.emplace_back(world.CreateObject(name, random.Range(0, 3) == 0 ? some : nullptr));
+                break;
+            case 2:
+                if (some) some->setName(name);
+                break;
+            case 3:
+                if (some) some->SetActive(!some->activeSelf());
+                break;
+            case 4:
+                if (some) world.Destroy(some);
+                world.step(kFrame);
+                std::erase_if(made, [](const Ref<GameObject>& o) { return !o; });
+                break;
+        }
+        for (const std::string& n : names) ASSERT_EQ(world.Find(n), walk(n)) << n << " after step " << op;
+        ASSERT_EQ(World::FindIn(kept), walk("shot"));
+    }
+    EXPECT_EQ(world.Find("nothing"), nullptr);
 }
 
 TEST_F(WorldFrameTest, KeptObjectsSurviveRemovingTheScene) {

@@ -129,17 +129,32 @@ TEST_F(FrameOrderTest, InputThenUiThenBackThenTheWorldThenCamerasThenRendering) 
         << "a press lasts one frame";
 }
 
-TEST(Frontend, HeadlessFramesAreDrawnWithARendererThatOnlyCounts) {
+// Nothing asks a headless run for pictures, so it draws nothing; its buttons answer as in a window.
+TEST(Frontend, HeadlessFramesAreNotDrawnUnlessAskedYetTheirButtonsAnswer) {
     GameHost host({PB_SOURCE_DIR "/tests/fixtures/arena", 1, {}}, std::make_unique<HeadlessAudio>(""));
     ASSERT_TRUE(host.scenes().loadFirst("arena").empty());
     Frontend frontend(host);
     GameObject& canvas = host.world().CreateObject("canvas");
     canvas.AddComponent<Canvas>();
-    host.world().CreateObject("button", &canvas).AddComponent<Button>();
-    for (int i = 0; i < 3; ++i) frontend.frame(1.0f / 60);
+    auto& button = host.world().CreateObject("button", &canvas).AddComponent<Button>();
+    button.key = "Q";
+    int clicks = 0;
+    button.addListener([&clicks] { ++clicks; });
     auto& counter = dynamic_cast<HeadlessRenderer&>(frontend.renderer());
+
+    frontend.input.pressKey("Q");
+    frontend.frame(1.0f / 60);
+    frontend.input.touchDown(1, {640, 360});
+    frontend.frame(1.0f / 60);
+    frontend.input.touchUp(1, {640, 360});
+    frontend.frame(1.0f / 60);
+    EXPECT_EQ(counter.frames(), 0u);
+    EXPECT_EQ(clicks, 2) << "its key and a tap on it";
+
+    frontend.drawing = true;
+    for (int i = 0; i < 3; ++i) frontend.frame(1.0f / 60);
     EXPECT_EQ(counter.frames(), 3u);
-    EXPECT_GT(counter.lastFrame().rects, 0) << "the UI is drawn headless too";
+    EXPECT_GT(counter.lastFrame().rects, 0) << "asked for, the UI is drawn headless too";
 }
 
 }  // namespace

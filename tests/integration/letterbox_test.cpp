@@ -35,6 +35,8 @@ TEST(LetterboxTest, OnlyAPortraitScreenIsBandedAtTheLandscapeShape) {
 class PortraitLevelTest : public LevelSession {
 protected:
     void SetUp() override {
+        // The margins are drawn, and a headless frontend draws only when asked to.
+        frontend.drawing = true;
         frontend.drawMargins = [this](Renderer&, const ScreenRect& output, const ScreenRect& view) {
             margins.push_back({output, view});
         };

@@ -8,6 +8,10 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
     id_ = ObjectTable::add(this);
 }
 
+void GameObject::setName(std::string name) {
+    world_->renamed(*this, std::move(name));
+}
+
 GameObject::~GameObject() {
     ObjectTable::remove(id_);
 }

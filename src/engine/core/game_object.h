@@ -44,7 +44,7 @@ public:
     uint64_t serial() const { return serial_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     TagId tag() const { return tag_; }
     const std::string& tagName() const;
@@ -144,6 +144,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     ObjectId id_{};
     std::string name_;
+    std::vector<GameObject*>* named_ = nullptr;  // the world's list of its name, once asked after
     TagId tag_ = kUntagged;
     int layer_ = 0;
     uint32_t tagSlot_ = 0;

@@ -65,6 +65,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     o.serial_ = ++nextSerial_;
     o.liveSlot_ = uint32_t(objects_.size());
     objects_.push_back(std::move(owned));
+    joinNamed(o);
     if (parent) {
         o.parent_ = parent;
         growIntoSpare(parent->children_, spareChildLists_);
@@ -321,9 +322,53 @@ size_t World::CountWithTag(std::string_view tag) const {
 }
 
 GameObject* World::Find(std::string_view name) const {
+    return FindIn(nameList(name));
+}
+
+const World::Named& World::named(std::string_view name) const {
+    return nameList(name);
+}
+
+World::Named& World::nameList(std::string_view name) const {
+    auto it = named_.find(name);
+    if (it != named_.end()) return it->second;
+    Named& list = named_.emplace(std::string(name), Named{}).first->second;
     for (const auto& o : objects_)
-        if (o->activeInHierarchy_ && o->name_ == name) return o.get();
-    return nullptr;
+        if (o->name_ == name) {
+            o->named_ = &list;
+            list.push_back(o.get());
+        }
+    return list;
+}
+
+void World::joinNamed(GameObject& object) {
+    auto it = named_.find(object.name_);
+    if (it == named_.end()) return;
+    object.named_ = &it->second;
+    it->second.push_back(&object);
+}
+
+GameObject* World::FindIn(const Named& objects) {
+    // The world's own list is in no lasting order (removals swap into the gaps); the first of the
+    // name in it is the one with the lowest place.
+    GameObject* first = nullptr;
+    for (GameObject* o : objects)
+        if (o->activeInHierarchy_ && (!first || o->liveSlot_ < first->liveSlot_)) first = o;
+    return first;
+}
+
+void World::leaveNamed(GameObject& object) {
+    if (!object.named_) return;
+    Named& list = *object.named_;
+    *std::find(list.begin(), list.end(), &object) = list.back();
+    list.pop_back();
+    object.named_ = nullptr;
+}
+
+void World::renamed(GameObject& object, std::string name) {
+    leaveNamed(object);
+    object.name_ = std::move(name);
+    joinNamed(object);
 }
 
 std::span<Component* const> World::componentsOfType(TypeId type) const {
@@ -603,6 +648,7 @@ void World::removeNow(std::span<GameObject* const> roots) {
             }
         }
         if (o->parent_ && !o->parent_->destroyRequested_) std::erase(o->parent_->children_, o);
+        leaveNamed(*o);
         ObjectTable::remove(o->id_);
     }
     // Free in one sweep of the owning list: swap each dying object to the back and drop it.

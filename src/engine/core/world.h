@@ -13,6 +13,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/string_hash.h"
 #include "engine/core/tags.h"
 #include "engine/core/time.h"
 
@@ -89,6 +90,13 @@ public:
     size_t CountWithTag(std::string_view tag) const;
     size_t CountWithTag(TagId tag) const { return tagged(tag).size(); }
     GameObject* Find(std::string_view name) const;  // an active object with this name
+    // The objects bearing one name, kept current as objects come, go and are renamed: a caller
+    // asking after the same name every frame takes this once and reads it with FindIn. A name's
+    // first asking walks the world; every later one is a look-up.
+    using Named = std::vector<GameObject*>;
+    const Named& named(std::string_view name) const;
+    // What Find answers for the name of `objects`: the active one the world holds first.
+    static GameObject* FindIn(const Named& objects);
 
     template <class T>
     T* FindObjectOfType() const {
@@ -175,6 +183,11 @@ private:
     void foundByBroadPhaseChanged(GameObject& object);
     void behaviourEnabledChanged(Behaviour& behaviour);
 
+    void renamed(GameObject& object, std::string name);
+    // A name's list is made the first time the name is asked after; objects join it from then on.
+    Named& nameList(std::string_view name) const;
+    void joinNamed(GameObject& object);
+    void leaveNamed(GameObject& object);
     void addToTagIndex(GameObject& object);
     void removeFromTagIndex(GameObject& object, TagId tag);
     void wake(Behaviour& behaviour);
@@ -201,6 +214,8 @@ private:
     uint64_t nextSerial_ = 0;
     std::vector<std::vector<GameObject*>> tagIndex_;
     std::vector<std::vector<GameObject*>> outsideBroadPhase_;  // by tag, as tagIndex_
+    // By name, in no order, for the names asked after; a list stays, empty, when its objects are gone.
+    mutable std::unordered_map<std::string, Named, StringHash, std::equal_to<>> named_;
     std::vector<Behaviour*> behaviours_;  // creation order; removed ones are nulled, then compacted
     // Beside each of behaviours_: the per-frame hooks it takes part in once started, 0 before and once
     // removed. The frame's loops read this dense row and touch only the behaviours they call.

@@ -77,15 +77,50 @@ void Canvas::layoutInto(Vec2 screen, const Insets& device, std::vector<UiNode>& 
     if (!root.activeInHierarchy()) return;
     float scale = scaleFor(screen);
     ScreenRect full{0, 0, screen.x, screen.y};
-    out.push_back(UiNode{&gameObject(), full, full, scale, false});
+    out.push_back(UiNode{&gameObject(), full, full, scale, false, root.GetComponent<Button>(),
+                         root.GetComponent<Joystick>()});
     layoutChildren(root, full, false, scale, safeRect(screen, device), out);
 }
+
+namespace {
+
+// The components that shape an object's layout, taken in one walk over its components (the first
+// of each kind, as GetComponent finds).
+struct LayoutParts {
+    RectTransform* transform = nullptr;
+    UiShake* shake = nullptr;
+    bool edgePointers = false;
+    Button* button = nullptr;
+    Joystick* joystick = nullptr;
+
+    explicit LayoutParts(const GameObject& object) {
+        static const TypeId rectType = typeIdOf<RectTransform>(), shakeType = typeIdOf<UiShake>(),
+                            pointersType = typeIdOf<EdgePointers>(), buttonType = typeIdOf<Button>(),
+                            joystickType = typeIdOf<Joystick>();
+        for (const auto& c : object.components()) {
+            const TypeId type = c->typeId();
+            if (type == rectType && !transform)
+                transform = static_cast<RectTransform*>(c.get());
+            else if (type == shakeType && !shake)
+                shake = static_cast<UiShake*>(c.get());
+            else if (type == pointersType)
+                edgePointers = true;
+            else if (type == buttonType && !button)
+                button = static_cast<Button*>(c.get());
+            else if (type == joystickType && !joystick)
+                joystick = static_cast<Joystick*>(c.get());
+        }
+    }
+};
+
+}  // namespace
 
 void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRect, bool dimmed, float scale,
                             const ScreenRect& safe, std::vector<UiNode>& out) const {
     for (GameObject* child : parent.children()) {
         if (!child->activeSelf()) continue;
-        auto* transform = child->GetComponent<RectTransform>();
+        const LayoutParts parts(*child);
+        const RectTransform* transform = parts.transform;
         // A layer stretched over the whole of its parent (a backdrop, a group) runs to the edges; any
         // other widget keeps to the safe part of its parent, so a panel in a corner clears the notch.
         const bool layer =
@@ -94,20 +129,20 @@ void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRe
                               ? transform->resolve(layer ? parentRect : safePart(parentRect, safe), scale)
                               : parentRect;
         const float inner = transform ? scale * transform->ownScale() : scale;
-        if (auto* shake = child->GetComponent<UiShake>()) rect.x += shake->offset() * scale;
+        if (parts.shake) rect.x += parts.shake->offset() * scale;
         // Arrows at the edge point from inside the safe area, clear of a notch.
-        if (child->GetComponent<EdgePointers>()) rect = intersection(rect, safe);
+        if (parts.edgePointers) rect = intersection(rect, safe);
         ScreenRect hit = rect;
         bool dim = dimmed;
-        auto* button = child->GetComponent<Button>();
-        auto* joystick = child->GetComponent<Joystick>();
+        Button* button = parts.button;
+        Joystick* joystick = parts.joystick;
         if (button || joystick) {
             rect = keepInside(rect, safe);
             float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * inner;
             hit = atLeast(rect, minimum);
         }
         if (button && (!button->interactable || button->greyed())) dim = true;
-        out.push_back(UiNode{child, rect, hit, inner, dim});
+        out.push_back(UiNode{child, rect, hit, inner, dim, button, joystick});
         layoutChildren(*child, rect, dim, inner, safe, out);
     }
 }

@@ -10,7 +10,9 @@ namespace pb {
 
 template <class T>
 class TypeBuilder;
+class Button;
 class GameObject;
+class Joystick;
 class SpriteLibrary;
 
 // Screen-edge margins in pixels that the device keeps for itself (a notch, rounded corners).
@@ -25,6 +27,9 @@ struct UiNode {
     ScreenRect hitRect{};  // where a touch finds it: interactive widgets reach at least their minimum size
     float scale = 1;  // reference to pixels: the canvas's factor times the widget's and its parents' scales
     bool dimmed = false;  // inside (or being) a button that cannot be pressed
+    // The object's widgets that take input, found once as it is laid out.
+    Button* button = nullptr;
+    Joystick* joystick = nullptr;
 };
 
 // The root of a screen-space UI. Its widgets are laid out in reference pixels (a landscape phone,

@@ -84,11 +84,11 @@ UiSystem::Target UiSystem::hitTest(Vec2 position) {
     if (dirty_) layout();
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         GameObject& o = *it->object;
-        bool interactive = o.GetComponent<Button>() || o.GetComponent<Joystick>();
-        auto* image = o.GetComponent<Image>();
-        bool takes = interactive ? contains(it->hitRect, position)
-                                 : image && image->raycastTarget && contains(it->rect, position);
-        if (!takes) continue;
+        const bool interactive = it->button || it->joystick;
+        if (!contains(interactive ? it->hitRect : it->rect, position)) continue;
+        // Anything else takes a touch only as an image that is a raycast target.
+        if (!interactive)
+            if (auto* image = o.GetComponent<Image>(); !image || !image->raycastTarget) continue;
         // An icon or label image passes the touch on to the widget it is part of.
         for (GameObject* h = &o; h; h = h->parent()) {
             if (auto* b = h->GetComponent<Button>()) return {b, nullptr};
@@ -122,9 +122,8 @@ ScreenRect UiSystem::floatingArea(const UiNode& joystick) const {
 
 UiSystem::Target UiSystem::floatingJoystickAt(Vec2 position) const {
     for (const UiNode& n : nodes_)
-        if (auto* joystick = n.object->GetComponent<Joystick>();
-            joystick && joystick->floating && contains(floatingArea(n), position))
-            return {nullptr, joystick};
+        if (n.joystick && n.joystick->floating && contains(floatingArea(n), position))
+            return {nullptr, n.joystick};
     return {};
 }
 
@@ -184,7 +183,7 @@ std::vector<Button*>& UiSystem::reachableButtons() {
     std::vector<Button*>& buttons = reachable_;
     buttons.clear();
     for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>(); b && keysReach(*b, top)) {
+        if (Button* b = n.button; b && keysReach(*b, top)) {
             const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
             if (hitTest(centre) == Target{b, nullptr}) buttons.push_back(b);
         }
@@ -250,7 +249,7 @@ void UiSystem::holds() {
     std::vector<Button*>& buttons = holding_;
     buttons.clear();
     for (const UiNode& n : nodes_)
-        if (auto* b = n.object->GetComponent<Button>(); b && b->pressesOnDown()) buttons.push_back(b);
+        if (n.button && n.button->pressesOnDown()) buttons.push_back(n.button);
     for (Button* b : buttons) {
         const bool down = heldDown(*b);
         if (down && b->held()) b->Hold();
@@ -261,7 +260,7 @@ void UiSystem::holds() {
 void UiSystem::updateLooks() {
     if (dirty_) layout();
     for (const UiNode& n : nodes_) {
-        auto* b = n.object->GetComponent<Button>();
+        Button* b = n.button;
         if (!b) continue;
         b->setPressedLook(heldDown(*b) && b->interactable);
         b->setFocused(b == focused_.get());
@@ -301,8 +300,7 @@ void UiSystem::update() {
     holds();
     if (dirty_) layout();
     for (const UiNode& n : nodes_)
-        if (auto* joystick = n.object->GetComponent<Joystick>(); joystick && !joystick->held())
-            joystick->setDeviceAxes(input_.moveAxes());
+        if (n.joystick && !n.joystick->held()) n.joystick->setDeviceAxes(input_.moveAxes());
     hover();
     updateLooks();
 }

@@ -442,8 +442,8 @@ struct Shop {
 constexpr std::array<Shop, 2> kShops{
     {{"gunsButton", bestGun, anyShown<ButtonInfo2>}, {"alliesButton", bestAlly, anyShown<ButtonInfo>}}};
 
-const Button* shopToggle(const World& world, const Shop& shop) {
-    GameObject* toggle = world.Find(shop.toggle);
+const Button* shopToggle(const std::vector<GameObject*>& named) {
+    GameObject* toggle = World::FindIn(named);
     const Button* button = toggle ? toggle->GetComponent<Button>() : nullptr;
     return button && !button->key.empty() ? button : nullptr;
 }
@@ -459,7 +459,7 @@ void Pilot::shop(const World& world, InputState& input, bool pressed) {
         case Shopping::Idle: {
             if (frame_ < nextPurchase_) return;
             for (size_t i = 0; i < kShops.size(); ++i) {
-                const Button* toggle = shopToggle(world, kShops[i]);
+                const Button* toggle = shopToggle(*named_.shopToggles[i]);
                 bool wanted = kShops[i].best(world).button && (i == 0 || pressed);
                 if (!toggle || !wanted) continue;
                 input.pressKey(toggle->key);
@@ -477,7 +477,8 @@ void Pilot::shop(const World& world, InputState& input, bool pressed) {
             return;
         }
         case Shopping::Closing:
-            if (const Button* toggle = shopToggle(world, kShops[shop_]); toggle && kShops[shop_].open(world))
+            if (const Button* toggle = shopToggle(*named_.shopToggles[shop_]);
+                toggle && kShops[shop_].open(world))
                 input.pressKey(toggle->key);
             shopping_ = Shopping::Idle;
             nextPurchase_ = frame_ + kFramesBetweenPurchases;
@@ -485,19 +486,27 @@ void Pilot::shop(const World& world, InputState& input, bool pressed) {
     }
 }
 
+void Pilot::lookUp(const World& world) {
+    if (named_.world == &world) return;
+    named_ = {
+        &world, &world.named("advertClose"), &world.named("advertSkip"), &world.named("advertOverlay"), {}};
+    for (size_t i = 0; i < kShops.size(); ++i) named_.shopToggles[i] = &world.named(kShops[i].toggle);
+}
+
 void Pilot::drive(const World& world, InputState& input) {
     ++frame_;
+    lookUp(world);
     // An advert between levels covers the game: it closes it when it may, or skips it, as a player
     // in a hurry does, and waits until then.
-    if (world.Find("advertClose")) {
+    if (World::FindIn(*named_.advertClose)) {
         input.pressKey("X");
         return;
     }
-    if (world.Find("advertSkip")) {
+    if (World::FindIn(*named_.advertSkip)) {
         input.pressKey("S");
         return;
     }
-    if (world.Find("advertOverlay")) return;
+    if (World::FindIn(*named_.advertOverlay)) return;
     GameObject* player = world.FindWithTag("Player");
     if (!player) {
         input.setGamepadAxis(PadAxis::LeftX, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,18 @@ private:
     Vec2 unstick(Vec2 me, Vec2 wanted);
     void switchWeapons(const World& world, Vec2 me, InputState& input);
     void shop(const World& world, InputState& input, bool pressed);
+    // Takes what it asks after by name from the world it drives in, once: the world keeps it current.
+    void lookUp(const World& world);
+
+    // The objects of each name it looks for: the advert's buttons and overlay, the shops' toggles.
+    struct Named {
+        const World* world = nullptr;
+        const std::vector<GameObject*>* advertClose = nullptr;
+        const std::vector<GameObject*>* advertSkip = nullptr;
+        const std::vector<GameObject*>* advertOverlay = nullptr;
+        std::array<const std::vector<GameObject*>*, 2> shopToggles{};
+    };
+    Named named_;
 
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
