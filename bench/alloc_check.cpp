@@ -18,9 +18,10 @@ namespace pb::bench {
 
 namespace {
 
-// The pilot wins the level from about 20 s on, so its span starts at 10 s to stay in the fight; with
-// nobody fighting, the enemies keep filling it.
-constexpr int kPilotWarmUpFrames = 10 * 60;
+// The pilot's fight is under way from about 15 s on (the first enemies stand well away from the
+// start) and lasts past half a minute, so its span starts at 16 s; with nobody fighting, the enemies
+// keep filling the level.
+constexpr int kPilotWarmUpFrames = 16 * 60;
 constexpr int kIdleWarmUpFrames = 30 * 60;
 constexpr int kCountedFrames = 10 * 60;
 

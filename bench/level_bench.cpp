@@ -46,9 +46,9 @@ void BM_LevelOneFrameFull(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelOneFrameFull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-// Ten seconds of the pilot's fight from its tenth second on, before it wins: shots, hits, deaths.
+// Ten seconds of the pilot's fight from its sixteenth second on, before it wins: shots, hits, deaths.
 void BM_LevelOneFrameFighting(benchmark::State& state) {
-    measureLevelOne(state, 10, true);
+    measureLevelOne(state, 16, true);
 }
 BENCHMARK(BM_LevelOneFrameFighting)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
