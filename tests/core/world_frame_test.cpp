@@ -143,6 +143,32 @@ TEST_F(WorldFrameTest, DestroyRemovesAtTheEndOfTheFrame) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+// Objects that go in one frame hear OnDestroy in the order they were made, whatever memory they
+// were given: blocks handed back in turn come out again last first, so here the newest object
+// sits lowest, and an order by place in memory would run backwards.
+TEST_F(WorldFrameTest, ObjectsGoingTogetherAreRemovedInTheOrderTheyWereMade) {
+    std::vector<GameObject*> earlier;
+    for (int i = 0; i < 3; ++i) earlier.push_back(&world.CreateObject("earlier"));
+    for (GameObject* o : earlier) world.Destroy(o);
+    world.step(kFrame);
+    std::vector<GameObject*> made;
+    for (const char* label : {"a", "b", "c"}) {
+        GameObject& o = world.CreateObject(label);
+        addRecorder(o, label);
+        made.push_back(&o);
+    }
+    world.step(kFrame);
+    g_events.clear();
+    world.Destroy(made[2]);
+    world.Destroy(made[0]);
+    world.Destroy(made[1]);
+    world.step(kFrame);
+    std::vector<std::string> destroyed;
+    for (const std::string& e : g_events)
+        if (e.ends_with(".OnDestroy")) destroyed.push_back(e);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy", "c.OnDestroy"}));
+}
+
 TEST_F(WorldFrameTest, DelayedDestroyWaitsForGameTime) {
     GameObject& o = world.CreateObject("later");
     Ref<GameObject> ref(o);

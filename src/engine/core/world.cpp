@@ -615,7 +615,10 @@ void World::removeNow(std::span<GameObject* const> roots) {
         dyingSpare_ = std::move(dying);
         return;
     }
-    std::sort(dying.begin(), dying.end());
+    // In creation order: the order they hear OnDestroy in, and leave the world's lists in, must not
+    // hang on where the allocator happened to put them, or two builds of the same game play apart.
+    std::sort(dying.begin(), dying.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
     for (GameObject* o : dying) o->destroyRequested_ = true;
 
