@@ -40,12 +40,10 @@ std::unique_ptr<Audio> MixerAudio::open(std::filesystem::path soundFolder) {
     Mix_AllocateChannels(kChannels);
     spdlog::info("sound: {} Hz, {} channel(s), driver {}", frequency, deviceChannels,
                  SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
-    return std::unique_ptr<Audio>(new MixerAudio(std::move(soundFolder), frequency, format, deviceChannels));
+    return std::unique_ptr<Audio>(new MixerAudio(std::move(soundFolder)));
 }
 
-MixerAudio::MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels)
-    : folder_(std::move(soundFolder)),
-      bytesPerSecond_(frequency * deviceChannels * int(SDL_AUDIO_BITSIZE(format) / 8)) {
+MixerAudio::MixerAudio(std::filesystem::path soundFolder) : folder_(std::move(soundFolder)) {
     decoder_.emplace();
 }
 

@@ -77,7 +77,7 @@ private:
         AudioGroup group = AudioGroup::Effects;
     };
 
-    MixerAudio(std::filesystem::path soundFolder, int frequency, uint16_t format, int deviceChannels);
+    explicit MixerAudio(std::filesystem::path soundFolder);
     Clip* clipOf(const AudioClip& clip);
     // The clip's chunk once read: null while it is being read (unless `wait`) and when it would not be.
     Mix_Chunk* chunkOf(Clip& clip, bool wait);
@@ -91,7 +91,6 @@ private:
     void applyVolume(int channel) const;
 
     std::filesystem::path folder_;
-    int bytesPerSecond_;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> clips_;
     std::set<std::string, std::less<>> missing_;
     std::array<Channel, kChannels> channels_{};
