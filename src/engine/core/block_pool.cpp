@@ -1,5 +1,6 @@
 #include "engine/core/block_pool.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
@@ -38,9 +39,10 @@ public:
         const std::size_t index = classOf(size);
         std::lock_guard lock(mutex_);
         FreeBlock*& head = free_[index];
-        if (!head) refill(head, (index + 1) * kGrain);
+        if (!head) refill(index, kChunkBytes / blockSizeOf(index));
         FreeBlock* block = head;
         head = block->next;
+        --freeCount_[index];
         return block;
     }
     void release(void* block, std::size_t size) {
@@ -49,6 +51,14 @@ public:
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = free_[index];
         free_[index] = freed;
+        ++freeCount_[index];
+    }
+    void keepRoomForAsManyAgain() {
+        std::lock_guard lock(mutex_);
+        for (std::size_t index = 0; index < kClasses; ++index) {
+            const std::size_t inUse = made_[index] - freeCount_[index];
+            if (freeCount_[index] < inUse) refill(index, inUse - freeCount_[index]);
+        }
     }
 
 private:
@@ -56,18 +66,24 @@ private:
         FreeBlock* next;
     };
     static std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
-    static void refill(FreeBlock*& head, std::size_t blockSize) {
-        const std::size_t count = kChunkBytes / blockSize > 8 ? kChunkBytes / blockSize : 8;
+    static std::size_t blockSizeOf(std::size_t index) { return (index + 1) * kGrain; }
+    void refill(std::size_t index, std::size_t wanted) {
+        const std::size_t blockSize = blockSizeOf(index);
+        const std::size_t count = std::max(wanted, std::size_t(8));
         auto* chunk = static_cast<unsigned char*>(::operator new(count* blockSize));
+        FreeBlock*& head = free_[index];
         for (std::size_t i = count; i-- > 0;) {
             auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
             block->next = head;
             head = block;
         }
+        made_[index] += count;
+        freeCount_[index] += count;
     }
 
     std::mutex mutex_;
     std::array<FreeBlock*, kClasses> free_{};
+    std::array<std::size_t, kClasses> made_{}, freeCount_{};
 };
 
 Pool& pool() {
@@ -81,6 +97,10 @@ Pool& pool() {
 void* BlockPool::allocate(std::size_t size) {
     if (kPooled && size <= kLargestPooledBlock) return pool().allocate(size);
     return ::operator new(size);
+}
+
+void BlockPool::keepRoomForAsManyAgain() {
+    if (kPooled) pool().keepRoomForAsManyAgain();
 }
 
 void BlockPool::release(void* block, std::size_t size) noexcept {

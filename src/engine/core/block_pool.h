@@ -11,6 +11,10 @@ namespace pb {
 struct BlockPool {
     static void* allocate(std::size_t size);
     static void release(void* block, std::size_t size) noexcept;
+    // Gives every size class as many free blocks as it has in use, from the heap now: called once
+    // a scene is built, so that its fight can grow to twice what it loaded without reaching the
+    // heap in a frame.
+    static void keepRoomForAsManyAgain();
 };
 
 }  // namespace pb

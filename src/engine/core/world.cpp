@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include "engine/core/block_pool.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -58,6 +60,16 @@ void growIntoSpare(std::vector<T>& list, std::vector<std::vector<T>>& spares) {
     if (spare.capacity() == 0) spares.pop_back();
 }
 }  // namespace
+
+void World::keepRoomForAsManyAgain() {
+    for (const auto& o : objects_) {
+        if (o->children_.capacity() > 0 && spareChildLists_.size() < kMaxSpareLists)
+            spareChildLists_.emplace_back().reserve(o->children_.capacity());
+        if (o->components_.capacity() > 0 && spareComponentLists_.size() < kMaxSpareLists)
+            spareComponentLists_.emplace_back().reserve(o->components_.capacity());
+    }
+    BlockPool::keepRoomForAsManyAgain();
+}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));

@@ -127,6 +127,9 @@ public:
     void removeAllButKept();
     // Removes every object at once, kept ones too (shutting down, before the systems go).
     void clear();
+    // Once a scene is built: sets aside memory and lists for as many objects again as there are, so
+    // the scene's busiest moments grow into kept room instead of reaching the heap in a frame.
+    void keepRoomForAsManyAgain();
     // FNV-style hash of the transforms, active flags and number fields of every object, for determinism.
     uint64_t stateHash() const;
 

@@ -158,6 +158,7 @@ void SceneManager::activate(const SceneDescription& scene, int buildIndex) {
     activeIndex_ = buildIndex;
     lastErrors_.clear();
     scene.build(world_);
+    world_.keepRoomForAsManyAgain();
     spdlog::info("scene \"{}\" (build index {}) loaded", active_, activeIndex_);
 }
 
