@@ -240,5 +240,24 @@ TEST_F(RigidbodyTest, WithoutAPhysicsWorldBodiesKeepTheirVelocityAndNothingBreak
     EXPECT_EQ(plain.objectCount(), 0u);
 }
 
+// Box2D times every island of every step with the system clock for a profile the engine never
+// reads, which cost a tenth of a headless frame; the engine's timer takes the library's place and
+// reads no clock. A step of a heap of bodies takes milliseconds, which the library's own timer
+// would report.
+TEST(PhysicsStepTimer, TheLibrarysStepReadsNoClock) {
+    b2World heap({0, 0});
+    b2CircleShape circle;
+    circle.m_radius = 0.5f;
+    for (int i = 0; i < 150; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(float(i % 15) * 0.1f, float(i / 15) * 0.1f);
+        heap.CreateBody(&def)->CreateFixture(&circle, 1);
+    }
+    heap.Step(1.0f / 60, 8, 3);
+    EXPECT_EQ(heap.GetProfile().step, 0);
+    EXPECT_EQ(heap.GetProfile().collide, 0);
+}
+
 }  // namespace
 }  // namespace pb::test

@@ -226,5 +226,58 @@ TEST(CanvasTest, InactiveObjectsAndTheirChildrenAreLeftOut) {
     EXPECT_EQ(ui.ui.nodeOf(inner), nullptr);
 }
 
+// The UI keeps its walk over the hierarchy between frames; after each kind of change to the
+// hierarchy it must lay out what a fresh walk does.
+TEST(CanvasTest, KeptLayoutFollowsEveryChangeToTheHierarchy) {
+    struct Scene {
+        UiWorld ui;
+        GameObject& panel = ui.widget("panel", {0.5f, 0.5f}, {}, {800, 600});
+        GameObject& a = ui.widget("a", {0, 0}, {100, 100}, {100, 50}, &panel);
+        GameObject& b = ui.widget("b", {1, 1}, {-100, -100}, {100, 50}, &panel);
+        GameObject& hidden = ui.widget("hidden", {0.5f, 0.5f}, {}, {40, 40}, &panel);
+        GameObject& other = ui.widget("other", {0, 1}, {200, -200}, {300, 300});
+        Scene() { hidden.SetActive(false); }
+    };
+    struct Change {
+        const char* name;
+        void (*apply)(Scene&);
+    };
+    const Change changes[] = {
+        {"an object hidden", [](Scene& s) { s.a.SetActive(false); }},
+        {"a hidden object shown", [](Scene& s) { s.hidden.SetActive(true); }},
+        {"a child added",
+         [](Scene& s) {
+             s.ui.widget("new", {0.5f, 0}, {}, {10, 10}, &s.a);
+         }},
+        {"a child moved to another parent", [](Scene& s) { s.b.SetParent(&s.other, false); }},
+        {"a child moved to the top", [](Scene& s) { s.b.SetParent(nullptr); }},
+        {"a button given", [](Scene& s) { s.a.AddComponent<Button>(); }},
+        {"an object removed", [](Scene& s) { s.ui.world.Destroy(&s.panel); }},
+        {"a widget resized",
+         [](Scene& s) {
+             s.a.GetComponent<RectTransform>()->sizeDelta = {300, 20};
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Scene s;
+        s.ui.frame();
+        change.apply(s);
+        s.ui.frame();
+        s.ui.frame();
+        const std::vector<UiNode> fresh = s.ui.canvas->layout(s.ui.input.screenSize());
+        EXPECT_EQ(s.ui.ui.nodes().size(), fresh.size());
+        for (const UiNode& want : fresh) {
+            const UiNode* got = s.ui.ui.nodeOf(*want.object);
+            if (!got) {
+                ADD_FAILURE() << want.object->name() << " is not laid out";
+                continue;
+            }
+            expectRect(got->rect, want.rect);
+            EXPECT_EQ(got->button, want.button) << want.object->name();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pb::test

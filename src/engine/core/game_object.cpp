@@ -38,6 +38,8 @@ void GameObject::setTag(std::string_view tag) {
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     activeSelf_ = active;
+    world_->hierarchyChanged(this);
+    world_->hierarchyChanged(parent_);
     refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -55,6 +57,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component, TypeId type)
     Component& c = *component;
     world_->roomForOneMore(components_);
     components_.push_back(std::move(component));
+    world_->hierarchyChanged(this);
     world_->componentAttached(c);
     return c;
 }
@@ -66,7 +69,9 @@ void GameObject::notifyTransformSet(unsigned changes) {
 
 void GameObject::notifyChildren(unsigned changes) {
     // A parent's new scale moves its children and scales them too.
-    const unsigned childChanges = (changes & kScaleChanged) ? kPoseChanged | kScaleChanged : changes;
+    unsigned childChanges = (changes & kScaleChanged) ? kPoseChanged | kScaleChanged : changes;
+    // Moved or turned, an object carrying a body takes everything under it along on that body.
+    if (carriesBody_ && !(childChanges & kScaleChanged)) childChanges |= kMovedWithBody;
     for (GameObject* child : children_)
         if (child->transformListener_ || !child->children_.empty()) child->notifyTransformSet(childChanges);
 }
@@ -161,6 +166,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     for (const GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // refusing a cycle keeps the hierarchy a tree
+    world_->hierarchyChanged(this);
+    world_->hierarchyChanged(parent_);
+    world_->hierarchyChanged(parent);
     Vec2 worldPos = position();
     float worldRot = rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -16,7 +16,10 @@ namespace pb {
 class World;
 
 // What a transform write changed: where the object is and which way it turns, its scale, or both.
-enum TransformChange : unsigned { kPoseChanged = 1, kScaleChanged = 2 };
+// A pose change that comes down from an object carrying a physics body (GameObject::carriesBody)
+// also says kMovedWithBody: everything under that object moved along with the body, so whatever
+// rides that body (or one below it, which moves with it) still sits on it where it did.
+enum TransformChange : unsigned { kPoseChanged = 1, kScaleChanged = 2, kMovedWithBody = 4 };
 
 // Told when code (not the physics step) really moves, turns or scales an object, so a body can
 // follow; a write of the values already held tells nobody.
@@ -80,6 +83,9 @@ public:
     Vec2 right() const { return rotate({1, 0}, rotation()); }
     // Where the physics step put the body; moves the transform without telling the body back.
     void setPoseFromPhysics(Vec2 worldPosition, float worldDegrees);
+    // Whether physics keeps a body at this object's place, which its children ride on.
+    bool carriesBody() const { return carriesBody_; }
+    void setCarriesBody(bool carries) { carriesBody_ = carries; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -137,6 +143,7 @@ private:
     bool destroyRequested_ = false;
     bool keepOnLoad_ = false;
     bool foundByBroadPhase_ = false;
+    bool carriesBody_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     TransformListener* transformListener_ = nullptr;
@@ -150,7 +157,8 @@ private:
     uint32_t tagSlot_ = 0;
     uint32_t outsideSlot_ = 0;  // in World's list of the tag's members the broad-phase misses
     uint32_t liveSlot_ = 0;
-    uint64_t serial_ = 0;  // creation order within its world
+    uint64_t serial_ = 0;      // creation order within its world
+    uint32_t watchStamp_ = 0;  // see World::watch
 };
 
 template <class T, class... Args>

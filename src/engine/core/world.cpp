@@ -79,6 +79,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::move(owned));
     joinNamed(o);
     if (parent) {
+        hierarchyChanged(parent);
         o.parent_ = parent;
         growIntoSpare(parent->children_, spareChildLists_);
         parent->children_.push_back(&o);
@@ -632,7 +633,11 @@ void World::removeNow(std::span<GameObject* const> roots) {
     std::sort(dying.begin(), dying.end(),
               [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
     dying.erase(std::unique(dying.begin(), dying.end()), dying.end());
-    for (GameObject* o : dying) o->destroyRequested_ = true;
+    for (GameObject* o : dying) {
+        o->destroyRequested_ = true;
+        hierarchyChanged(o);
+        hierarchyChanged(o->parent_);
+    }
 
     for (GameObject* o : dying)
         for (auto& c : o->components_)

@@ -116,6 +116,15 @@ public:
     // (type, live count, created count) for every type seen in this world.
     std::vector<std::tuple<TypeId, size_t, size_t>> componentCounts() const;
 
+    // ---- watching the hierarchy ----
+    // For a walk over part of the hierarchy that is kept from frame to frame (the UI's layout): the
+    // walker marks the objects it took in, and the count of changes to them goes up whenever one of
+    // them is shown or hidden, gains or loses a child, moves elsewhere in the hierarchy, is given a
+    // component or is removed. Starting a watch forgets every mark; one walker watches a world.
+    void startHierarchyWatch() { ++watchStamp_; }
+    void watch(GameObject& object);
+    uint64_t watchedChanges() const { return watchedChanges_; }
+
     std::span<const std::unique_ptr<GameObject>> objects() const { return objects_; }
     size_t objectCount() const { return objects_.size(); }
 
@@ -182,6 +191,8 @@ private:
     // Before a component joins a full list: the list trades its storage for a roomier kept one.
     void roomForOneMore(std::vector<std::unique_ptr<Component>>& components);
     void activeInHierarchyChanged(GameObject& object);
+    // Counts a change to `object` (null for none) when it is watched.
+    void hierarchyChanged(const GameObject* object);
     void tagChanged(GameObject& object, TagId oldTag);
     void foundByBroadPhaseChanged(GameObject& object);
     void behaviourEnabledChanged(Behaviour& behaviour);
@@ -253,6 +264,17 @@ private:
 
     std::vector<WorldSystem*> systems_;
     std::unordered_map<TypeId, void*> services_;
+
+    uint32_t watchStamp_ = 1;  // objects start unmarked, at 0
+    uint64_t watchedChanges_ = 0;
 };
+
+inline void World::watch(GameObject& object) {
+    object.watchStamp_ = watchStamp_;
+}
+
+inline void World::hierarchyChanged(const GameObject* object) {
+    if (object && object->watchStamp_ == watchStamp_) ++watchedChanges_;
+}
 
 }  // namespace pb

@@ -71,15 +71,19 @@ void Collider2D::onRemoved() {
     detach();
 }
 
-void Collider2D::transformSetByCode(unsigned) {
-    queueRefreshOn(gameObject());
+void Collider2D::transformSetByCode(unsigned changes) {
+    queueRefreshOn(gameObject(), changes);
 }
 
-void Collider2D::queueRefreshOn(GameObject& object) {
+void Collider2D::queueRefreshOn(GameObject& object, unsigned changes) {
     for (const auto& c : object.components()) {
         if (c->typeId() != typeIdOf<Collider2D>()) continue;
         auto* collider = static_cast<Collider2D*>(c.get());
-        if (collider->fixture_) collider->physics()->queueRefresh(*collider);
+        if (!collider->fixture_) continue;
+        // On a rigidbody's body, which moved with the object above that carries one, the shape is
+        // where it was; a collider's own static body stays where it is put and must follow.
+        if ((changes & kMovedWithBody) && !collider->ownBody_) continue;
+        collider->physics()->queueRefresh(*collider);
     }
 }
 

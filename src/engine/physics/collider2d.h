@@ -75,7 +75,8 @@ private:
     Placement placementOn(b2Body* body, const GameObject& bodyObject) const;
     void resolveShape();
     // Queues a refresh of every collider on `object` that has a fixture.
-    static void queueRefreshOn(GameObject& object);
+    // `changes` is what moved the object; a move along with the body the colliders ride needs none.
+    static void queueRefreshOn(GameObject& object, unsigned changes = kPoseChanged | kScaleChanged);
     // Whether one of the object's colliders keeps it findable by the broad-phase (see PhysicsWorld).
     static void updateFoundByBroadPhase(GameObject& object);
     bool holdsItsObject() const;

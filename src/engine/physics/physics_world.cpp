@@ -7,6 +7,17 @@
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/rigidbody2d.h"
 
+// Box2D times every step, and every island inside it, with the system clock for its profile
+// (b2World::GetProfile), which nothing here reads. With sleeping off, each moving body is an island
+// of its own, so those clock reads were a tenth of a headless frame. These definitions take the
+// place of the library's timer, which reaches it through the dynamic linker (or, linked statically,
+// is left out of the link), and make every profile figure zero.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}
+
 namespace pb {
 
 namespace {
@@ -42,8 +53,10 @@ PhysicsWorld::PhysicsWorld(World& world, const CollisionLayers& layers)
 
 PhysicsWorld::~PhysicsWorld() {
     // The b2World takes every body and fixture with it; components that outlive it must not keep them.
-    for (Component* c : world_.componentsOfType(typeIdOf<Rigidbody2D>()))
+    for (Component* c : world_.componentsOfType(typeIdOf<Rigidbody2D>())) {
         static_cast<Rigidbody2D*>(c)->body_ = nullptr;
+        c->gameObject().setCarriesBody(false);
+    }
     for (Component* c : world_.componentsOfType(typeIdOf<Collider2D>())) {
         auto* collider = static_cast<Collider2D*>(c);
         collider->fixture_ = nullptr;

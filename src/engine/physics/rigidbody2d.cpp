@@ -80,6 +80,7 @@ void Rigidbody2D::onRemoved() {
         physics->destroyBody(body_);
     }
     body_ = nullptr;
+    gameObject().setCarriesBody(false);
 }
 
 void Rigidbody2D::ensureBody() {
@@ -121,6 +122,7 @@ void Rigidbody2D::ensureBody() {
     def.enabled = gameObject().activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = physics->box2d().CreateBody(&def);
+    gameObject().setCarriesBody(true);
     if (bodyType != BodyType::Static) physics->addMover(*this);
     refreshMass();
     takeCollidersBelow();

@@ -73,77 +73,92 @@ std::vector<UiNode> Canvas::layout(Vec2 screen, const Insets& device) const {
 }
 
 void Canvas::layoutInto(Vec2 screen, const Insets& device, std::vector<UiNode>& out) const {
-    GameObject& root = gameObject();
-    if (!root.activeInHierarchy()) return;
-    float scale = scaleFor(screen);
-    ScreenRect full{0, 0, screen.x, screen.y};
-    out.push_back(UiNode{&gameObject(), full, full, scale, false, root.GetComponent<Button>(),
-                         root.GetComponent<Joystick>()});
-    layoutChildren(root, full, false, scale, safeRect(screen, device), out);
+    scratch_.clear();
+    collectInto(scratch_);
+    const size_t first = out.size();
+    out.resize(first + scratch_.size());
+    place(scratch_, screen, device, std::span(out).subspan(first));
 }
 
-namespace {
+void Canvas::collectInto(std::vector<UiEntry>& out) const {
+    GameObject& root = gameObject();
+    if (!root.activeInHierarchy()) return;
+    const size_t first = out.size();
+    UiEntry entry;
+    entry.object = &root;
+    entry.button = root.GetComponent<Button>();
+    entry.joystick = root.GetComponent<Joystick>();
+    out.push_back(entry);
+    collectChildren(root, 0, first, out);
+}
 
-// The components that shape an object's layout, taken in one walk over its components (the first
-// of each kind, as GetComponent finds).
-struct LayoutParts {
-    RectTransform* transform = nullptr;
-    UiShake* shake = nullptr;
-    bool edgePointers = false;
-    Button* button = nullptr;
-    Joystick* joystick = nullptr;
-
-    explicit LayoutParts(const GameObject& object) {
-        static const TypeId rectType = typeIdOf<RectTransform>(), shakeType = typeIdOf<UiShake>(),
-                            pointersType = typeIdOf<EdgePointers>(), buttonType = typeIdOf<Button>(),
-                            joystickType = typeIdOf<Joystick>();
-        for (const auto& c : object.components()) {
-            const TypeId type = c->typeId();
-            if (type == rectType && !transform)
-                transform = static_cast<RectTransform*>(c.get());
-            else if (type == shakeType && !shake)
-                shake = static_cast<UiShake*>(c.get());
-            else if (type == pointersType)
-                edgePointers = true;
-            else if (type == buttonType && !button)
-                button = static_cast<Button*>(c.get());
-            else if (type == joystickType && !joystick)
-                joystick = static_cast<Joystick*>(c.get());
-        }
-    }
-};
-
-}  // namespace
-
-void Canvas::layoutChildren(const GameObject& parent, const ScreenRect& parentRect, bool dimmed, float scale,
-                            const ScreenRect& safe, std::vector<UiNode>& out) const {
+// Parents are named by their place among the canvas's own entries, which start at `first`.
+void Canvas::collectChildren(const GameObject& parent, uint32_t parentIndex, size_t first,
+                             std::vector<UiEntry>& out) const {
+    static const TypeId rectType = typeIdOf<RectTransform>(), shakeType = typeIdOf<UiShake>(),
+                        pointersType = typeIdOf<EdgePointers>(), buttonType = typeIdOf<Button>(),
+                        joystickType = typeIdOf<Joystick>();
     for (GameObject* child : parent.children()) {
         if (!child->activeSelf()) continue;
-        const LayoutParts parts(*child);
-        const RectTransform* transform = parts.transform;
+        // The first of each kind, as GetComponent finds it, in one walk over the components.
+        UiEntry entry;
+        entry.object = child;
+        entry.parent = parentIndex;
+        for (const auto& c : child->components()) {
+            const TypeId type = c->typeId();
+            if (type == rectType && !entry.transform)
+                entry.transform = static_cast<const RectTransform*>(c.get());
+            else if (type == shakeType && !entry.shake)
+                entry.shake = static_cast<const UiShake*>(c.get());
+            else if (type == pointersType)
+                entry.edgePointers = true;
+            else if (type == buttonType && !entry.button)
+                entry.button = static_cast<Button*>(c.get());
+            else if (type == joystickType && !entry.joystick)
+                entry.joystick = static_cast<Joystick*>(c.get());
+        }
+        const uint32_t index = uint32_t(out.size() - first);
+        out.push_back(entry);
+        collectChildren(*child, index, first, out);
+    }
+}
+
+void Canvas::place(std::span<const UiEntry> entries, Vec2 screen, const Insets& device,
+                   std::span<UiNode> nodes) const {
+    const float scale = scaleFor(screen);
+    const ScreenRect full{0, 0, screen.x, screen.y};
+    const ScreenRect safe = safeRect(screen, device);
+    // A parent comes before its children, so its node is placed by then.
+    for (size_t i = 0; i < entries.size() && i < nodes.size(); ++i) {
+        const UiEntry& entry = entries[i];
+        if (entry.parent == UiEntry::kNoParent || entry.parent >= i) {
+            nodes[i] = UiNode{entry.object, full, full, scale, false, entry.button, entry.joystick};
+            continue;
+        }
+        const UiNode& parent = nodes[entry.parent];
+        const RectTransform* transform = entry.transform;
         // A layer stretched over the whole of its parent (a backdrop, a group) runs to the edges; any
         // other widget keeps to the safe part of its parent, so a panel in a corner clears the notch.
         const bool layer =
             !transform || (transform->anchorMin == Vec2{0, 0} && transform->anchorMax == Vec2{1, 1});
-        ScreenRect rect = transform
-                              ? transform->resolve(layer ? parentRect : safePart(parentRect, safe), scale)
-                              : parentRect;
-        const float inner = transform ? scale * transform->ownScale() : scale;
-        if (parts.shake) rect.x += parts.shake->offset() * scale;
+        ScreenRect rect =
+            transform ? transform->resolve(layer ? parent.rect : safePart(parent.rect, safe), parent.scale)
+                      : parent.rect;
+        const float inner = transform ? parent.scale * transform->ownScale() : parent.scale;
+        if (entry.shake) rect.x += entry.shake->offset() * parent.scale;
         // Arrows at the edge point from inside the safe area, clear of a notch.
-        if (parts.edgePointers) rect = intersection(rect, safe);
+        if (entry.edgePointers) rect = intersection(rect, safe);
         ScreenRect hit = rect;
-        bool dim = dimmed;
-        Button* button = parts.button;
-        Joystick* joystick = parts.joystick;
+        bool dim = parent.dimmed;
+        Button* button = entry.button;
+        Joystick* joystick = entry.joystick;
         if (button || joystick) {
             rect = keepInside(rect, safe);
             float minimum = (button ? button->minimumTouchSize : joystick->minimumTouchSize) * inner;
             hit = atLeast(rect, minimum);
         }
         if (button && (!button->interactable || button->greyed())) dim = true;
-        out.push_back(UiNode{child, rect, hit, inner, dim, button, joystick});
-        layoutChildren(*child, rect, dim, inner, safe, out);
+        nodes[i] = UiNode{entry.object, rect, hit, inner, dim, button, joystick};
     }
 }
 

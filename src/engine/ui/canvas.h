@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,6 +30,23 @@ struct UiNode {
     float scale = 1;  // reference to pixels: the canvas's factor times the widget's and its parents' scales
     bool dimmed = false;  // inside (or being) a button that cannot be pressed
     // The object's widgets that take input, found once as it is laid out.
+    Button* button = nullptr;
+    Joystick* joystick = nullptr;
+};
+
+class RectTransform;
+class UiShake;
+
+// An object of a canvas as the walk over its hierarchy finds it: what shapes its place, and which of
+// the entries before it is its parent. Where it goes is worked out from these (UiNode), so a list of
+// entries can be kept while the hierarchy stays as it is and placed again each frame.
+struct UiEntry {
+    static constexpr uint32_t kNoParent = ~0u;
+    GameObject* object = nullptr;
+    uint32_t parent = kNoParent;  // index in the same list; the canvas's own entry has none
+    const RectTransform* transform = nullptr;
+    const UiShake* shake = nullptr;
+    bool edgePointers = false;
     Button* button = nullptr;
     Joystick* joystick = nullptr;
 };
@@ -62,6 +81,13 @@ public:
     std::vector<UiNode> layout(Vec2 screen, const Insets& device = {}) const;
     // The same nodes appended to `out`, which the frame's callers keep from frame to frame.
     void layoutInto(Vec2 screen, const Insets& device, std::vector<UiNode>& out) const;
+    // Layout in two halves: the walk over the hierarchy appends the entries of the objects shown
+    // (nothing when the canvas is not), and placing them fills one node for each entry, in order.
+    // The entries hold as long as no object among them is shown, hidden, moved in the hierarchy,
+    // given a component or removed; placing reads what moves from frame to frame.
+    void collectInto(std::vector<UiEntry>& out) const;
+    void place(std::span<const UiEntry> entries, Vec2 screen, const Insets& device,
+               std::span<UiNode> nodes) const;
     // The UI draw pass: lays the canvas out for the renderer's size and draws each node's widgets.
     void draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device = {}) const;
     // As above, laying out into `scratch` (emptied first) rather than a list of its own.
@@ -71,9 +97,11 @@ public:
     static void describe(TypeBuilder<Canvas>& t);
 
 private:
-    void layoutChildren(const GameObject& parent, const ScreenRect& parentRect, bool dimmed, float scale,
-                        const ScreenRect& safe, std::vector<UiNode>& out) const;
+    void collectChildren(const GameObject& parent, uint32_t parentIndex, size_t first,
+                         std::vector<UiEntry>& out) const;
     Insets safeArea_{};
+    // The walk's list for layoutInto, kept so that a frame's layout stays off the heap.
+    mutable std::vector<UiEntry> scratch_;
 };
 
 // Draws the widgets on one node's object: face (button or image), slider, joystick, then labels.

@@ -31,7 +31,7 @@ const NavigationKeys& navigationKeys() {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world, InputState& input) : world_(world), input_(input) {
+UiSystem::UiSystem(World& world, InputState& input) : world_(world), input_(input), layout_(world) {
     world_.provide<InputState>(&input_);
     world_.provide<UiSystem>(this);
 }
@@ -41,48 +41,19 @@ UiSystem::~UiSystem() {
     if (world_.service<InputState>() == &input_) world_.provide<InputState>(nullptr);
 }
 
-const std::vector<Canvas*>& UiSystem::rootCanvases() {
-    std::vector<Canvas*>& canvases = canvases_;
-    canvases.clear();
-    for (Component* c : world_.componentsOfType(typeIdOf<Canvas>())) {
-        const GameObject& object = c->gameObject();
-        // A canvas inside another is laid out as part of it.
-        const GameObject* parent = object.parent();
-        if (object.activeInHierarchy() && !(parent && parent->GetComponentInParent<Canvas>()))
-            canvases.push_back(static_cast<Canvas*>(c));
-    }
-    // Equal orders keep the world's order. By insertion, as a stable sort would take a buffer from the
-    // heap for these few.
-    for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && canvases[j]->sortOrder < canvases[j - 1]->sortOrder; --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    return canvases;
-}
-
-void UiSystem::layout() {
-    nodes_.clear();
-    modalShown_ = false;
-    for (Canvas* canvas : rootCanvases()) {
-        const size_t below = nodes_.size();
-        canvas->layoutInto(input_.screenSize(), device_, nodes_);
-        // What lies under a modal canvas is out of reach of fingers and keys alike.
-        if (canvas->modal) {
-            nodes_.erase(nodes_.begin(), nodes_.begin() + std::ptrdiff_t(below));
-            modalShown_ = true;
-        }
-    }
-    dirty_ = false;
+const std::vector<UiNode>& UiSystem::nodes() const {
+    return layout_.placed(input_.screenSize(), device_);
 }
 
 const UiNode* UiSystem::nodeOf(const GameObject& object) const {
-    for (const UiNode& n : nodes_)
+    for (const UiNode& n : nodes())
         if (n.object == &object) return &n;
     return nullptr;
 }
 
 UiSystem::Target UiSystem::hitTest(Vec2 position) {
-    if (dirty_) layout();
-    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    const std::vector<UiNode>& nodes = this->nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         GameObject& o = *it->object;
         const bool interactive = it->button || it->joystick;
         if (!contains(interactive ? it->hitRect : it->rect, position)) continue;
@@ -111,7 +82,7 @@ void UiSystem::select(GameObject* object) {
 
 void UiSystem::click(Button& button) {
     // A click may show or hide widgets; later routing this frame must see the change.
-    if (button.Click()) dirty_ = true;
+    if (button.Click()) layout_.forget();
 }
 
 ScreenRect UiSystem::floatingArea(const UiNode& joystick) const {
@@ -121,7 +92,7 @@ ScreenRect UiSystem::floatingArea(const UiNode& joystick) const {
 }
 
 UiSystem::Target UiSystem::floatingJoystickAt(Vec2 position) const {
-    for (const UiNode& n : nodes_)
+    for (const UiNode& n : nodes())
         if (n.joystick && n.joystick->floating && contains(floatingArea(n), position))
             return {nullptr, n.joystick};
     return {};
@@ -178,11 +149,10 @@ bool keysReach(const Button& button, const Panel* top) {
 // under a panel's backdrop is out of reach of the keys too, so a key shared by a panel and the
 // screen under it (R, restart, under a settings panel's steps) does only what is on top.
 std::vector<Button*>& UiSystem::reachableButtons() {
-    if (dirty_) layout();
     const Panel* top = topPanel(world_);
     std::vector<Button*>& buttons = reachable_;
     buttons.clear();
-    for (const UiNode& n : nodes_)
+    for (const UiNode& n : nodes())
         if (Button* b = n.button; b && keysReach(*b, top)) {
             const Vec2 centre{n.hitRect.x + n.hitRect.w / 2, n.hitRect.y + n.hitRect.h / 2};
             if (hitTest(centre) == Target{b, nullptr}) buttons.push_back(b);
@@ -203,7 +173,6 @@ void UiSystem::moveFocus(int step) {
 }
 
 void UiSystem::keys() {
-    if (dirty_) layout();
     // Finding what the keys reach hit-tests every button, and most frames press nothing.
     if (!input_.anyPressed()) return;
     const NavigationKeys& nav = navigationKeys();
@@ -220,7 +189,6 @@ void UiSystem::keys() {
         if (pressed) click(*b);
     }
     if (input_.keyPressed(nav.tab)) {
-        if (dirty_) layout();
         moveFocus(input_.keyDown(nav.leftShift) || input_.keyDown(nav.rightShift) ? -1 : 1);
     }
     if (input_.keyPressed(nav.enter) || input_.keyPressed(nav.keypadEnter))
@@ -245,10 +213,9 @@ bool UiSystem::heldDown(const Button& button) const {
 }
 
 void UiSystem::holds() {
-    if (dirty_) layout();
     std::vector<Button*>& buttons = holding_;
     buttons.clear();
-    for (const UiNode& n : nodes_)
+    for (const UiNode& n : layout_.widgets())
         if (n.button && n.button->pressesOnDown()) buttons.push_back(n.button);
     for (Button* b : buttons) {
         const bool down = heldDown(*b);
@@ -258,8 +225,7 @@ void UiSystem::holds() {
 }
 
 void UiSystem::updateLooks() {
-    if (dirty_) layout();
-    for (const UiNode& n : nodes_) {
+    for (const UiNode& n : layout_.widgets()) {
         Button* b = n.button;
         if (!b) continue;
         b->setPressedLook(heldDown(*b) && b->interactable);
@@ -268,7 +234,7 @@ void UiSystem::updateLooks() {
 }
 
 void UiSystem::update() {
-    layout();
+    layout_.forget();
     // A capture ends with its finger, or when its widget is destroyed or leaves the screen.
     for (auto it = captures_.begin(); it != captures_.end();) {
         Joystick* joystick = it->second.joystick.get();
@@ -298,8 +264,7 @@ void UiSystem::update() {
 
     keys();
     holds();
-    if (dirty_) layout();
-    for (const UiNode& n : nodes_)
+    for (const UiNode& n : layout_.widgets())
         if (n.joystick && !n.joystick->held()) n.joystick->setDeviceAxes(input_.moveAxes());
     hover();
     updateLooks();
@@ -307,7 +272,7 @@ void UiSystem::update() {
 
 void UiSystem::draw(Renderer& renderer) {
     SpriteLibrary* sprites = world_.service<SpriteLibrary>();
-    for (Canvas* canvas : rootCanvases()) canvas->draw(renderer, sprites, device_, drawNodes_);
+    for (Canvas* canvas : layout_.rootCanvases()) canvas->draw(renderer, sprites, device_, drawNodes_);
 }
 
 }  // namespace pb

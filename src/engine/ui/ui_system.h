@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_layout.h"
 
 namespace pb {
 
@@ -43,12 +44,14 @@ public:
 
     // The margins the device keeps (a notch); every canvas keeps its buttons out of them.
     void setSafeAreaInsets(Insets pixels) { device_ = pixels; }
-    // Where an object was laid out by the last update, or null when it is not on an active canvas.
+    // Where an object is laid out, or null when it is not on an active canvas.
     const UiNode* nodeOf(const GameObject& object) const;
+    // Every widget on screen, placed where it is now, in drawing order, as nodeOf finds them.
+    const std::vector<UiNode>& nodes() const;
     // Gives `button` the keyboard focus and selects it, as Tab arriving at it would.
     void focus(Button& button);
     // Whether a modal canvas (a full-screen advert, a store sheet) holds the input.
-    bool modalShown() const { return modalShown_; }
+    bool modalShown() const { return layout_.modalShown(); }
 
 private:
     struct Capture {
@@ -63,9 +66,6 @@ private:
         bool operator==(const Target&) const = default;
     };
 
-    // The canvases that are no other canvas's part, in drawing order; kept in `canvases_`.
-    const std::vector<Canvas*>& rootCanvases();
-    void layout();
     Target hitTest(Vec2 position);
     // The half of the screen a floating joystick takes fingers on: the one it rests in.
     ScreenRect floatingArea(const UiNode& joystick) const;
@@ -89,15 +89,13 @@ private:
     World& world_;
     InputState& input_;
     Insets device_{};
-    std::vector<UiNode> nodes_;
+    // Laid out as the input asks for it; kept across the const look-ups of the same frame.
+    mutable UiLayout layout_;
     // Lists the frame fills anew each time, kept so that a frame does not reach the heap.
-    std::vector<Canvas*> canvases_;
     std::vector<UiNode> drawNodes_;
     std::vector<Button*> reachable_;
     std::vector<Button*> holding_;
     std::vector<Pointer> pointers_;
-    bool dirty_ = true;
-    bool modalShown_ = false;
     std::unordered_map<int64_t, Capture> captures_;
     Ref<Button> hovered_;
     Ref<Button> focused_;

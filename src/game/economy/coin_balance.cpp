@@ -21,7 +21,7 @@ void coinBalance::Start() {
 }
 
 void coinBalance::Update() {
-    if (Text* label = coinsTXT.get()) label->setText(coinText(shopManager::coins));
+    coinLabel_.show(coinsTXT.get(), shopManager::coins);
 }
 
 }  // namespace pb

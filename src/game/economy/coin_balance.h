@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_text.h"
 
 namespace pb {
 
@@ -19,6 +20,9 @@ public:
     void Update() override;
 
     static void describe(TypeBuilder<coinBalance>& t);
+
+private:
+    CoinLabel coinLabel_;
 };
 
 }  // namespace pb

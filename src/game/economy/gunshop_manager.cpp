@@ -65,7 +65,7 @@ void gunshopManager::buyGun(ShopGun gun) {
 
 void gunshopManager::showCoins() {
     coins1 = shopManager::coins;
-    if (Text* label = coinsTXT.get()) label->setText(coinText(coins1));
+    coinLabel_.show(coinsTXT.get(), coins1);
 }
 
 }  // namespace pb

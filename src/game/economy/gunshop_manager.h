@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_text.h"
 #include "game/economy/shop_purchases.h"
 
 namespace pb {
@@ -43,6 +44,7 @@ public:
     static void describe(TypeBuilder<gunshopManager>& t);
 
 private:
+    CoinLabel coinLabel_;
     friend class GunPurchases<gunshopManager>;
     void buyGun(ShopGun gun);
     void showCoins();

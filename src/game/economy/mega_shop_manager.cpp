@@ -59,7 +59,7 @@ std::optional<std::string> megaShopManager::priceLabel(int itemId) {
 
 void megaShopManager::showCoins() {
     coins = shopManager::coins;
-    if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
+    coinLabel_.show(coinsTXT.get(), coins);
 }
 
 void megaShopManager::buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*summon)()) {

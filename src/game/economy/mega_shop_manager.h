@@ -9,6 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_text.h"
 #include "game/economy/shop_purchases.h"
 
 namespace pb {
@@ -46,6 +47,7 @@ public:
     static void describe(TypeBuilder<megaShopManager>& t);
 
 private:
+    CoinLabel coinLabel_;
     friend class AllyPurchases<megaShopManager>;
     friend class GunPurchases<megaShopManager>;
     void showCoins();

@@ -37,7 +37,7 @@ void shopManager::Start() {
 }
 
 void shopManager::Update() {
-    if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
+    coinLabel_.show(coinsTXT.get(), coins);
     if (SettingsStore* s = store()) s->SetFloat(kCoinsKey, coins);
 }
 
@@ -70,8 +70,7 @@ void shopManager::buyAllyKind(Prefab allySpawner::*ally, void (allySpawner::*sum
     if (!info) return;
     const std::optional<int> price = priceOf(info->ItemID);
     if (!price) return;
-    if (buyAlly(AS.get(), ally, summon, static_cast<float>(*price)))
-        if (Text* label = coinsTXT.get()) label->setText(coinText(coins));
+    if (buyAlly(AS.get(), ally, summon, static_cast<float>(*price))) coinLabel_.show(coinsTXT.get(), coins);
 }
 
 bool buyAlly(allySpawner* summoner, Prefab allySpawner::*ally, void (allySpawner::*summon)(), float price) {

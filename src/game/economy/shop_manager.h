@@ -7,6 +7,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_text.h"
 #include "game/economy/shop_purchases.h"
 
 namespace pb {
@@ -46,6 +47,7 @@ public:
     static void describe(TypeBuilder<shopManager>& t);
 
 private:
+    CoinLabel coinLabel_;
     friend class AllyPurchases<shopManager>;
     SettingsStore* store() const;
     void loadCoins();

@@ -58,32 +58,23 @@ constexpr int kFramesBeforeGivingUp = 60 * 5;
 constexpr uint64_t kFramesShunned = 60 * 10;
 constexpr float kProgress = 0.5f;  // how much nearer its spot counts as getting there
 
-// Appends the active objects carrying `tag` to `out`.
-void appendTagged(const World& world, std::string_view tag, std::vector<GameObject*>& out) {
-    std::span<GameObject* const> found = world.tagged(tag);
+// Appends `found` (the active objects carrying a tag) to `out`.
+void append(std::span<GameObject* const> found, std::vector<GameObject*>& out) {
     out.insert(out.end(), found.begin(), found.end());
 }
 
-void threatsIn(const World& world, std::vector<GameObject*>& threats) {
-    threats.clear();
-    for (std::string_view tag : kMovingHostileTags) appendTagged(world, tag, threats);
-}
-
-// Every active object carrying the named component, read through the registry so the pilot needs
-// nothing of the component but that it is there.
+// Every active object carrying the component `info` describes, read through the registry so the
+// pilot needs nothing of the component but that it is there.
 template <class Visit>
-void forEachCarrier(const World& world, std::string_view type, Visit&& visit) {
-    const ComponentTypeInfo* info = TypeRegistry::instance().find(type);
+void forEachCarrier(const World& world, const ComponentTypeInfo* info, Visit&& visit) {
     if (!info) return;
     for (Component* c : world.componentsOfType(info->id))
         if (c->gameObject().activeInHierarchy()) visit(c->gameObject());
 }
 
-// The HUD's mana fill, as the player sees it; 0 when there is no mana bar.
-float manaShown(const World& world) {
-    const ComponentTypeInfo* info = TypeRegistry::instance().find("manaBar");
-    const FieldInfo* field = info ? info->findField("manabar") : nullptr;
-    if (!field) return 0;
+// The HUD's mana fill, as the player sees it, from the mana bar's image field; 0 without one.
+float manaShown(const World& world, const ComponentTypeInfo* info, const FieldInfo* field) {
+    if (!info || !field) return 0;
     for (Component* c : world.componentsOfType(info->id)) {
         FieldValue v = field->get(*c);
         if (auto* image = std::get_if<Component*>(&v.value); image && *image)
@@ -184,7 +175,7 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     if (healthFraction < kHealBelow) {
         std::vector<GameObject*>& pickups = scratch_;
         pickups.clear();
-        forEachCarrier(world, "powerUp", [&](GameObject& o) { pickups.push_back(&o); });
+        forEachCarrier(world, named_.pickups, [&](GameObject& o) { pickups.push_back(&o); });
         if (!pickups.empty()) {
             Vec2 pickup = nearestOf(pickups, me).at;
             return {pickup, pickup, false};
@@ -193,8 +184,8 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     // The bases, and the gate of the last level, which feeds it as the bases feed the others.
     std::vector<GameObject*>& packs = scratch_;
     packs.clear();
-    appendTagged(world, kPowerPacksTag, packs);
-    appendTagged(world, kGateTag, packs);
+    append(tagged(world, tags_.packs, kPowerPacksTag), packs);
+    append(tagged(world, tags_.gate, kGateTag), packs);
     if (threats_.empty() && packs.empty()) return {me, me, false};
     const GameObject* shunned = frame_ < shunUntil_ && threats_.size() > 1 ? shunned_.get() : nullptr;
     Nearest threat = nearestOf(threats_, me, shunned);
@@ -241,7 +232,7 @@ Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
 Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
     Vec2 push{};
     // Shots coming its way: it steps off their line.
-    for (std::string_view kind : kHostileShots)
+    for (const ComponentTypeInfo* kind : named_.hostileShots)
         forEachCarrier(world, kind, [&](GameObject& shot) {
             const Rigidbody2D* body = shot.GetComponent<Rigidbody2D>();
             if (!body) return;
@@ -488,9 +479,22 @@ void Pilot::shop(const World& world, InputState& input, bool pressed) {
 
 void Pilot::lookUp(const World& world) {
     if (named_.world == &world) return;
-    named_ = {
-        &world, &world.named("advertClose"), &world.named("advertSkip"), &world.named("advertOverlay"), {}};
+    static_assert(kHostileShots.size() == std::tuple_size_v<decltype(named_.hostileShots)>);
+    static_assert(kMovingHostileTags.size() == std::tuple_size_v<decltype(tags_.threats)>);
+    const TypeRegistry& types = TypeRegistry::instance();
+    named_ = {&world, &world.named("advertClose"), &world.named("advertSkip"), &world.named("advertOverlay")};
     for (size_t i = 0; i < kShops.size(); ++i) named_.shopToggles[i] = &world.named(kShops[i].toggle);
+    named_.pickups = types.find("powerUp");
+    named_.manaBar = types.find("manaBar");
+    named_.manaFill = named_.manaBar ? named_.manaBar->findField("manabar") : nullptr;
+    for (size_t i = 0; i < kHostileShots.size(); ++i) named_.hostileShots[i] = types.find(kHostileShots[i]);
+    tags_ = {};
+}
+
+std::span<GameObject* const> Pilot::tagged(const World& world, std::optional<TagId>& id,
+                                           std::string_view tag) {
+    if (!id) id = world.tags().find(tag);
+    return id ? world.tagged(*id) : std::span<GameObject* const>{};
 }
 
 void Pilot::drive(const World& world, InputState& input) {
@@ -507,7 +511,8 @@ void Pilot::drive(const World& world, InputState& input) {
         return;
     }
     if (World::FindIn(*named_.advertOverlay)) return;
-    GameObject* player = world.FindWithTag("Player");
+    std::span<GameObject* const> players = tagged(world, tags_.player, "Player");
+    GameObject* player = players.empty() ? nullptr : players.front();
     if (!player) {
         input.setGamepadAxis(PadAxis::LeftX, 0);
         input.setGamepadAxis(PadAxis::LeftY, 0);
@@ -515,7 +520,9 @@ void Pilot::drive(const World& world, InputState& input) {
     }
     Vec2 me = player->position();
     solidObstacles(world, obstacles_);
-    threatsIn(world, threats_);
+    threats_.clear();
+    for (size_t i = 0; i < kMovingHostileTags.size(); ++i)
+        append(tagged(world, tags_.threats[i], kMovingHostileTags[i]), threats_);
     float health = 1;
     if (auto* b = player->GetComponent<bar>(); b && b->maxHealth > 0)
         health = float(b->currentHealth) / float(b->maxHealth);
@@ -559,7 +566,8 @@ void Pilot::drive(const World& world, InputState& input) {
     switchWeapons(world, me, input);
     int near = 0;
     for (const GameObject* o : threats_) near += distance(o->position(), me) < kCrowdReach;
-    const bool boss = world.CountWithTag(kBigImpTag) > 0 || world.CountWithTag(kBossImpTag) > 0;
+    const bool boss = !tagged(world, tags_.bigImp, kBigImpTag).empty() ||
+                      !tagged(world, tags_.bossImp, kBossImpTag).empty();
     shop(world, input, health < kHealBelow || near >= 3 || boss);
     bool lined = aim.shoot && facingTarget && std::abs(aim.target.y - me.y) < kRowTolerance &&
                  std::abs(aim.target.x - me.x) < kShotRange && !blockingRow(obstacles_, me, aim.target);
@@ -592,7 +600,8 @@ void Pilot::drive(const World& world, InputState& input) {
     }
     if (!lined) return;
     if (frame_ % kFramesPerShot == 0) input.pressKey("J");
-    if (frame_ % kFramesPerSpecial == 0 && manaShown(world) > kSpecialAbove) input.pressKey("K");
+    if (frame_ % kFramesPerSpecial == 0 && manaShown(world, named_.manaBar, named_.manaFill) > kSpecialAbove)
+        input.pressKey("K");
 }
 
 }  // namespace pb

@@ -2,14 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "engine/core/tags.h"
 #include "engine/frontend.h"
 
 namespace pb {
+
+struct ComponentTypeInfo;
+struct FieldInfo;
 
 // Something solid in the pilot's way, as the rectangle it covers.
 struct Obstacle {
@@ -47,15 +54,27 @@ private:
     // Takes what it asks after by name from the world it drives in, once: the world keeps it current.
     void lookUp(const World& world);
 
-    // The objects of each name it looks for: the advert's buttons and overlay, the shops' toggles.
+    // The objects of each name it looks for: the advert's buttons and overlay, the shops' toggles;
+    // and the component types it reads, by their names in the registry.
     struct Named {
         const World* world = nullptr;
         const std::vector<GameObject*>* advertClose = nullptr;
         const std::vector<GameObject*>* advertSkip = nullptr;
         const std::vector<GameObject*>* advertOverlay = nullptr;
         std::array<const std::vector<GameObject*>*, 2> shopToggles{};
+        const ComponentTypeInfo* pickups = nullptr;
+        const ComponentTypeInfo* manaBar = nullptr;
+        const FieldInfo* manaFill = nullptr;
+        std::array<const ComponentTypeInfo*, 4> hostileShots{};
     };
     Named named_;
+    // The tags it reads every frame, found in the world's table once they are there.
+    struct Tags {
+        std::optional<TagId> player, packs, gate, bigImp, bossImp;
+        std::array<std::optional<TagId>, 4> threats;  // as kMovingHostileTags
+    };
+    Tags tags_;
+    std::span<GameObject* const> tagged(const World& world, std::optional<TagId>& id, std::string_view tag);
 
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
