@@ -67,6 +67,9 @@ constexpr float kDegToRad = kPi / 180.0f;
 
 // Rotates a vector counter-clockwise by `degrees` (the view axis points at the viewer).
 inline Vec2 rotate(Vec2 v, float degrees) {
+    // Most objects never turn, and a child's place is rotated by all its parents' turns every time
+    // it is asked for.
+    if (degrees == 0) return v;
     float r = degrees * kDegToRad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

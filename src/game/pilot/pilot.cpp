@@ -252,8 +252,8 @@ Vec2 Pilot::avoidThreats(const World& world, Vec2 me) const {
         float d = away.length();
         if (d < kWallMargin && d > 1e-4f) push += away / d * ((kWallMargin - d) / kWallMargin * 3.0f);
     }
-    for (const GameObject* o : threats_) {
-        Vec2 away = me - o->position();
+    for (const Vec2 threat : threatPlaces_) {
+        Vec2 away = me - threat;
         float d = away.length();
         if (d < kPersonalSpace && d > 1e-4f) {
             // Mostly sideways: backing straight off would turn it away from what it shoots at.
@@ -304,13 +304,19 @@ Vec2 Pilot::escape(Vec2 me) const {
     constexpr float kStep = 1.6f;
     Vec2 best{};
     float safest = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 16; ++i) {
-        const float angle = float(i) * 3.14159265f / 8;
-        const Vec2 way{std::cos(angle), std::sin(angle)};
+    static const std::array<Vec2, 16> kWays = [] {
+        std::array<Vec2, 16> ways;
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const float angle = float(i) * 3.14159265f / 8;
+            ways[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return ways;
+    }();
+    for (const Vec2 way : kWays) {
         const Vec2 ahead = me + way * kStep;
         float danger = 0;
-        for (const GameObject* o : threats_) {
-            const float d = std::max(distance(ahead, o->position()), 0.4f);
+        for (const Vec2 threat : threatPlaces_) {
+            const float d = std::max(distance(ahead, threat), 0.4f);
             if (d < 7) danger += 1 / (d * d);
         }
         const float room = clearance(obstacles_, ahead);
@@ -361,7 +367,7 @@ bool selectorAnswers(const World& world, std::string_view key) {
 
 void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
     int crowd = 0;
-    for (const GameObject* o : threats_) crowd += distance(o->position(), me) < 1.6f;
+    for (const Vec2 threat : threatPlaces_) crowd += distance(threat, me) < 1.6f;
     if (crowd >= 3 && frame_ >= nextSwitch_ && selectorAnswers(world, kChainsaw)) {
         input.pressKey(kChainsaw);
         nextSwitch_ = frame_ + 120;
@@ -523,6 +529,8 @@ void Pilot::drive(const World& world, InputState& input) {
     threats_.clear();
     for (size_t i = 0; i < kMovingHostileTags.size(); ++i)
         append(tagged(world, tags_.threats[i], kMovingHostileTags[i]), threats_);
+    threatPlaces_.clear();
+    for (const GameObject* threat : threats_) threatPlaces_.push_back(threat->position());
     float health = 1;
     if (auto* b = player->GetComponent<bar>(); b && b->maxHealth > 0)
         health = float(b->currentHealth) / float(b->maxHealth);
@@ -565,7 +573,7 @@ void Pilot::drive(const World& world, InputState& input) {
 
     switchWeapons(world, me, input);
     int near = 0;
-    for (const GameObject* o : threats_) near += distance(o->position(), me) < kCrowdReach;
+    for (const Vec2 threat : threatPlaces_) near += distance(threat, me) < kCrowdReach;
     const bool boss = !tagged(world, tags_.bigImp, kBigImpTag).empty() ||
                       !tagged(world, tags_.bossImp, kBossImpTag).empty();
     shop(world, input, health < kHealBelow || near >= 3 || boss);
@@ -594,7 +602,7 @@ void Pilot::drive(const World& world, InputState& input) {
     // Not lined up on its target, it still fires at any enemy that stands in its line of fire: in a
     // crowd of gunners it would otherwise walk from one row to the next and never shoot.
     for (size_t i = 0; !lined && i < threats_.size(); ++i) {
-        const Vec2 other = threats_[i]->position();
+        const Vec2 other = threatPlaces_[i];
         lined = (other.x >= me.x) == facingRight && std::abs(other.y - me.y) < kRowTolerance &&
                 std::abs(other.x - me.x) < kShotRange && !blockingRow(obstacles_, me, other);
     }

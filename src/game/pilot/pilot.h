@@ -79,8 +79,9 @@ private:
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
     std::vector<GameObject*> threats_;
-    Ref<GameObject> focus_;    // the enemy it is fighting
-    Ref<GameObject> shunned_;  // an enemy it could not line up on, left alone for a while
+    std::vector<Vec2> threatPlaces_;  // where each of threats_ stands
+    Ref<GameObject> focus_;           // the enemy it is fighting
+    Ref<GameObject> shunned_;         // an enemy it could not line up on, left alone for a while
     uint64_t shunUntil_ = 0;
     int unlinedFrames_ = 0;    // how long it has fought its focus without a line on it or getting nearer
     float nearestToSpot_ = 0;  // the nearest it has come to the spot to shoot its focus from
