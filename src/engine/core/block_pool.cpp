@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <new>
 
@@ -30,14 +31,34 @@ constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
 // A class that runs dry takes this much more from the heap at once, and never gives it back.
 constexpr std::size_t kChunkBytes = 16 * 1024;
 
-// Free blocks of each size class, chained through their first bytes, behind one lock: spawning is
-// done from the main thread, so the lock is all but never contended, and taking it costs far less
-// than a pool that looks for a per-thread arena on every call.
+// Held for the few instructions of taking or giving back a block. Spawning is done from the main
+// thread, and only a scene loading on another thread ever takes the lock at the same time, so it is
+// all but never contended; a system mutex costs a call into the threads library twice a block.
+class SpinLock {
+public:
+    void lock() {
+        while (held_.exchange(true, std::memory_order_acquire))
+            while (held_.load(std::memory_order_relaxed)) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+    }
+    void unlock() {
+        held_.store(false, std::memory_order_release);
+    }
+
+private:
+    std::atomic<bool> held_{false};
+};
+
+// Free blocks of each size class, chained through their first bytes, behind one lock, which costs
+// far less than a pool that looks for a per-thread arena on every call.
 class Pool {
 public:
     void* allocate(std::size_t size) {
         const std::size_t index = classOf(size);
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         FreeBlock*& head = free_[index];
         if (!head) refill(index, kChunkBytes / blockSizeOf(index));
         FreeBlock* block = head;
@@ -47,14 +68,14 @@ public:
     }
     void release(void* block, std::size_t size) {
         const std::size_t index = classOf(size);
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = free_[index];
         free_[index] = freed;
         ++freeCount_[index];
     }
     void keepRoomForAsManyAgain() {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         for (std::size_t index = 0; index < kClasses; ++index) {
             const std::size_t inUse = made_[index] - freeCount_[index];
             if (freeCount_[index] < inUse) refill(index, inUse - freeCount_[index]);
@@ -81,7 +102,7 @@ private:
         freeCount_[index] += count;
     }
 
-    std::mutex mutex_;
+    SpinLock lock_;
     std::array<FreeBlock*, kClasses> free_{};
     std::array<std::size_t, kClasses> made_{}, freeCount_{};
 };

@@ -69,6 +69,7 @@ void World::keepRoomForAsManyAgain() {
             spareComponentLists_.emplace_back().reserve(o->components_.capacity());
     }
     BlockPool::keepRoomForAsManyAgain();
+    for (WorldSystem* s : systems_) s->keepRoomForAsManyAgain();
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {

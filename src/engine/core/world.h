@@ -36,6 +36,9 @@ public:
     // Once a frame, after the end-of-frame removals and before the atEndOfFrame actions: work that
     // is spread over frames (a background scene load) takes its next step here.
     virtual void endOfFrame() {}
+    // Once a scene is built (World::keepRoomForAsManyAgain): the lists the frame fills set aside
+    // room for twice what the scene holds.
+    virtual void keepRoomForAsManyAgain() {}
 };
 
 // Owns every GameObject of the running game and drives the frame:

@@ -86,6 +86,17 @@ void PhysicsWorld::fixedStep(float dt) {
     deliverReports();
 }
 
+void PhysicsWorld::keepRoomForAsManyAgain() {
+    // Most steps refresh no collider at all, so the queues would only find their size on the
+    // frame that turns a crowd round at once.
+    const size_t colliders = 2 * world_.componentsOfType(typeIdOf<Collider2D>()).size();
+    const size_t bodies = 2 * world_.componentsOfType(typeIdOf<Rigidbody2D>()).size();
+    refreshQueue_.reserve(colliders);
+    refreshSpare_.reserve(colliders);
+    moveQueue_.reserve(bodies);
+    moveSpare_.reserve(bodies);
+}
+
 void PhysicsWorld::queueRefresh(Collider2D& collider) {
     if (collider.refreshQueued_) return;
     collider.refreshQueued_ = true;

@@ -92,6 +92,7 @@ private:
     void queueRefresh(Collider2D& collider);
     void queueMove(Rigidbody2D& body);
 
+    void keepRoomForAsManyAgain() override;
     void addMover(Rigidbody2D& rb);
     void removeMover(Rigidbody2D& rb);
     void closeMoverHoles();
