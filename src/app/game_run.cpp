@@ -12,6 +12,7 @@
 #include "app/window_loop.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_thread.h"
 #include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/platform/data_folder.h"
@@ -69,14 +70,8 @@ int resolveScene(const BuildList& build, const std::optional<std::string>& asked
 // `beside` on a thread of its own while `here` runs on this one; one after the other where no thread
 // is to be had.
 void runBeside(const std::function<void()>& beside, const std::function<void()>& here) {
-    std::optional<std::thread> other;
-#ifndef __EMSCRIPTEN__
-    try {
-        other.emplace(beside);
-    } catch (const std::system_error&) {
-        // None to be had: the two run in turn.
-    }
-#endif
+    std::optional<std::thread> other =
+        startWorkerThread(beside, "to load the game beside the window's opening");
     here();
     if (other)
         other->join();

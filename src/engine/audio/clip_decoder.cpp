@@ -1,24 +1,19 @@
 #include "engine/audio/clip_decoder.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include <SDL_mixer.h>
-#include <spdlog/spdlog.h>
+
+#include "engine/core/worker_thread.h"
 
 namespace pb {
 
 ClipDecoder::ClipDecoder() {
-#ifdef __EMSCRIPTEN__
-    threadless_ = true;
-#else
-    try {
-        worker_ = std::thread([this] { work(); });
-    } catch (const std::system_error& error) {
-        spdlog::warn("sound: no thread to read clips on ({}); each is read when first played", error.what());
+    if (auto thread =
+            startWorkerThread([this] { work(); }, "to read sound clips on; each is read when first played"))
+        worker_ = std::move(*thread);
+    else
         threadless_ = true;
-    }
-#endif
 }
 
 ClipDecoder::~ClipDecoder() {

@@ -1,17 +1,12 @@
 #include "engine/platform/settings_writer.h"
 
-#include <system_error>
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include "engine/core/worker_thread.h"
 
 namespace pb {
 
-SettingsWriter::SettingsWriter(Write write) : write_(std::move(write)) {
-#ifdef __EMSCRIPTEN__
-    threadless_ = true;
-#endif
-}
+SettingsWriter::SettingsWriter(Write write) : write_(std::move(write)) {}
 
 SettingsWriter::~SettingsWriter() {
     {
@@ -30,13 +25,11 @@ void SettingsWriter::writeHere(const SettingsSnapshot& snapshot) {
 
 void SettingsWriter::submit(SettingsSnapshot snapshot) {
     if (!threadless_ && !worker_.joinable()) {
-        try {
-            worker_ = std::thread([this] { run(); });
-        } catch (const std::system_error& error) {
-            spdlog::warn("settings: no thread for the saves ({}); they are written on the game's own",
-                         error.what());
+        if (auto thread = startWorkerThread([this] { run(); },
+                                            "for the settings' saves; they are written on the game's own"))
+            worker_ = std::move(*thread);
+        else
             threadless_ = true;
-        }
     }
     if (threadless_) return writeHere(snapshot);
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/worker_thread.h"
 #include "engine/render/sprite_recipe_hash.h"
 
 namespace pb {
@@ -26,7 +27,10 @@ int SpriteBakery::defaultWorkers() {
 }
 
 SpriteBakery::SpriteBakery(std::filesystem::path cacheFolder, int workers) : cache_(std::move(cacheFolder)) {
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < workers; ++i)
+        if (auto thread =
+                startWorkerThread([this] { work(); }, "to draw sprites on; each is drawn when first needed"))
+            workers_.push_back(std::move(*thread));
 }
 
 SpriteBakery::~SpriteBakery() {
