@@ -74,5 +74,34 @@ TEST(BlockPool, ThreadsTakingAndGivingBackAtOnceNeverShareABlock) {
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(faults[size_t(t)], 0) << "thread " << t;
 }
 
+// A scene loads on a thread of its own and is freed on the main one; a thread that ends gives
+// back the blocks it kept for itself.
+TEST(BlockPool, BlocksTakenOnOneThreadAreGivenBackAndTakenAgainOnAnother) {
+    constexpr std::size_t kSize = 48;
+    std::vector<Held> loaded;
+    std::thread loader([&loaded] {
+        for (int i = 0; i < 100; ++i) {
+            loaded.push_back({static_cast<unsigned char*>(BlockPool::allocate(kSize)), kSize});
+            mark(loaded.back(), 7);
+        }
+    });
+    loader.join();
+    for (const Held& h : loaded) {
+        EXPECT_TRUE(marked(h, 7));
+        BlockPool::release(h.block, h.size);
+    }
+    std::vector<Held> again;
+    std::set<unsigned char*> distinct;
+    for (int i = 0; i < 300; ++i) {
+        again.push_back({static_cast<unsigned char*>(BlockPool::allocate(kSize)), kSize});
+        distinct.insert(again.back().block);
+        mark(again.back(), static_cast<unsigned char>(i));
+    }
+    EXPECT_EQ(distinct.size(), again.size());
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_TRUE(marked(again[i], static_cast<unsigned char>(i))) << i;
+    for (const Held& h : again) BlockPool::release(h.block, h.size);
+}
+
 }  // namespace
 }  // namespace pb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 
@@ -31,9 +32,8 @@ constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
 // A class that runs dry takes this much more from the heap at once, and never gives it back.
 constexpr std::size_t kChunkBytes = 16 * 1024;
 
-// Held for the few instructions of taking or giving back a block. Spawning is done from the main
-// thread, and only a scene loading on another thread ever takes the lock at the same time, so it is
-// all but never contended; a system mutex costs a call into the threads library twice a block.
+// Held for the few instructions of moving a batch of blocks between a thread and the shared pool;
+// it is all but never contended, and a system mutex would cost a call into the threads library.
 class SpinLock {
 public:
     void lock() {
@@ -52,42 +52,86 @@ private:
     std::atomic<bool> held_{false};
 };
 
-// Free blocks of each size class, chained through their first bytes, behind one lock, which costs
-// far less than a pool that looks for a per-thread arena on every call.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+std::size_t classOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / kGrain;
+}
+std::size_t blockSizeOf(std::size_t index) {
+    return (index + 1) * kGrain;
+}
+
+// How many blocks of a class move between a thread and the shared pool at once, and how many a
+// thread may hold before it gives a batch back.
+constexpr uint32_t kBatch = 32;
+constexpr uint32_t kMostHeld = 2 * kBatch;
+
+// Free blocks of each size class a thread holds for itself, chained through their first bytes:
+// taking and giving back a block is then a few instructions without the lock, which even taken
+// uncontended costs an atomic exchange on every block.
+struct ThreadBlocks {
+    std::array<FreeBlock*, kClasses> head{};
+    std::array<uint32_t, kClasses> count{};
+    ~ThreadBlocks();
+};
+
+// The free blocks no thread holds, behind one lock, with what was taken from the heap per class.
 class Pool {
 public:
-    void* allocate(std::size_t size) {
-        const std::size_t index = classOf(size);
+    // Hands `mine` up to a batch of blocks of the class, from the heap when there are none.
+    void lend(std::size_t index, ThreadBlocks& mine) {
         std::lock_guard lock(lock_);
-        FreeBlock*& head = free_[index];
-        if (!head) refill(index, kChunkBytes / blockSizeOf(index));
-        FreeBlock* block = head;
-        head = block->next;
-        --freeCount_[index];
-        return block;
+        if (!free_[index]) refill(index, std::max<std::size_t>(kBatch, kChunkBytes / blockSizeOf(index)));
+        for (uint32_t moved = 0; moved < kBatch && free_[index]; ++moved) {
+            FreeBlock* block = free_[index];
+            free_[index] = block->next;
+            --freeCount_[index];
+            block->next = mine.head[index];
+            mine.head[index] = block;
+            ++mine.count[index];
+        }
     }
-    void release(void* block, std::size_t size) {
-        const std::size_t index = classOf(size);
+    // Takes back all but `keep` of the blocks of the class `mine` holds.
+    void takeBack(std::size_t index, ThreadBlocks& mine, uint32_t keep) {
+        std::lock_guard lock(lock_);
+        while (mine.count[index] > keep) {
+            FreeBlock* block = mine.head[index];
+            mine.head[index] = block->next;
+            --mine.count[index];
+            block->next = free_[index];
+            free_[index] = block;
+            ++freeCount_[index];
+        }
+    }
+    // A block given back by a thread that no longer holds blocks of its own (its end has begun).
+    void release(void* block, std::size_t index) {
         std::lock_guard lock(lock_);
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = free_[index];
         free_[index] = freed;
         ++freeCount_[index];
     }
-    void keepRoomForAsManyAgain() {
+    void* take(std::size_t index) {
+        std::lock_guard lock(lock_);
+        if (!free_[index]) refill(index, kChunkBytes / blockSizeOf(index));
+        FreeBlock* block = free_[index];
+        free_[index] = block->next;
+        --freeCount_[index];
+        return block;
+    }
+    // Blocks other threads hold count as in use: at most a couple of batches each.
+    void keepRoomForAsManyAgain(const ThreadBlocks& mine) {
         std::lock_guard lock(lock_);
         for (std::size_t index = 0; index < kClasses; ++index) {
-            const std::size_t inUse = made_[index] - freeCount_[index];
-            if (freeCount_[index] < inUse) refill(index, inUse - freeCount_[index]);
+            const std::size_t free = freeCount_[index] + mine.count[index];
+            const std::size_t inUse = made_[index] - free;
+            if (free < inUse) refill(index, inUse - free);
         }
     }
 
 private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    static std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
-    static std::size_t blockSizeOf(std::size_t index) { return (index + 1) * kGrain; }
     void refill(std::size_t index, std::size_t wanted) {
         const std::size_t blockSize = blockSizeOf(index);
         const std::size_t count = std::max(wanted, std::size_t(8));
@@ -113,21 +157,45 @@ Pool& pool() {
     return *instance;
 }
 
+// Set once a thread's own blocks have gone back: what it frees after that (statics at exit) goes
+// straight to the shared pool.
+thread_local bool threadBlocksGone = false;
+thread_local ThreadBlocks threadBlocks;
+
+ThreadBlocks::~ThreadBlocks() {
+    for (std::size_t index = 0; index < kClasses; ++index)
+        if (count[index] > 0) pool().takeBack(index, *this, 0);
+    threadBlocksGone = true;
+}
+
 }  // namespace
 
 void* BlockPool::allocate(std::size_t size) {
-    if (kPooled && size <= kLargestPooledBlock) return pool().allocate(size);
-    return ::operator new(size);
+    if (!kPooled || size > kLargestPooledBlock) return ::operator new(size);
+    const std::size_t index = classOf(size);
+    if (threadBlocksGone) return pool().take(index);
+    ThreadBlocks& mine = threadBlocks;
+    if (!mine.head[index]) pool().lend(index, mine);
+    FreeBlock* block = mine.head[index];
+    mine.head[index] = block->next;
+    --mine.count[index];
+    return block;
 }
 
 void BlockPool::keepRoomForAsManyAgain() {
-    if (kPooled) pool().keepRoomForAsManyAgain();
+    if (kPooled) pool().keepRoomForAsManyAgain(threadBlocks);
 }
 
 void BlockPool::release(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (kPooled && size <= kLargestPooledBlock) return pool().release(block, size);
-    ::operator delete(block, size);
+    if (!kPooled || size > kLargestPooledBlock) return ::operator delete(block, size);
+    const std::size_t index = classOf(size);
+    if (threadBlocksGone) return pool().release(block, index);
+    ThreadBlocks& mine = threadBlocks;
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = mine.head[index];
+    mine.head[index] = freed;
+    if (++mine.count[index] > kMostHeld) pool().takeBack(index, mine, kBatch);
 }
 
 }  // namespace pb

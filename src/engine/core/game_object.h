@@ -144,6 +144,8 @@ private:
     bool keepOnLoad_ = false;
     bool foundByBroadPhase_ = false;
     bool carriesBody_ = false;
+    // In the padding before parent_: every spawn and removal reads it, beside the flags.
+    uint32_t watchStamp_ = 0;  // see World::watch
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     TransformListener* transformListener_ = nullptr;
@@ -157,8 +159,7 @@ private:
     uint32_t tagSlot_ = 0;
     uint32_t outsideSlot_ = 0;  // in World's list of the tag's members the broad-phase misses
     uint32_t liveSlot_ = 0;
-    uint64_t serial_ = 0;      // creation order within its world
-    uint32_t watchStamp_ = 0;  // see World::watch
+    uint64_t serial_ = 0;  // creation order within its world
 };
 
 template <class T, class... Args>

@@ -80,7 +80,8 @@ TypeRegistry& TypeRegistry::instance() {
 
 void TypeRegistry::insert(std::unique_ptr<ComponentTypeInfo> info) {
     const ComponentTypeInfo* raw = info.get();
-    byId_.emplace(raw->id, raw);
+    if (raw->id >= byId_.size()) byId_.resize(size_t(raw->id) + 1);
+    byId_[raw->id] = raw;
     ordered_.push_back(raw);
     byName_.emplace(raw->name, std::move(info));
 }
@@ -91,8 +92,7 @@ const ComponentTypeInfo* TypeRegistry::find(std::string_view name) const {
 }
 
 const ComponentTypeInfo* TypeRegistry::find(TypeId id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    return id < byId_.size() ? byId_[id] : nullptr;
 }
 
 const std::string& TypeRegistry::nameOf(TypeId id) const {

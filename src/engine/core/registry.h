@@ -336,7 +336,7 @@ public:
 
     template <class T>
     void add(std::string name) {
-        if (byId_.count(typeIdOf<T>())) return;
+        if (find(typeIdOf<T>())) return;
         auto info = std::make_unique<ComponentTypeInfo>();
         info->name = std::move(name);
         info->id = typeIdOf<T>();
@@ -355,7 +355,8 @@ public:
 private:
     void insert(std::unique_ptr<ComponentTypeInfo> info);
     std::unordered_map<std::string, std::unique_ptr<ComponentTypeInfo>, StringHash, std::equal_to<>> byName_;
-    std::unordered_map<TypeId, const ComponentTypeInfo*> byId_;
+    // By TypeId, which is small and dense; every scheduled call of a spawn looks its type up here.
+    std::vector<const ComponentTypeInfo*> byId_;
     std::vector<const ComponentTypeInfo*> ordered_;
 };
 
