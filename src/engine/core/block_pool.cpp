@@ -80,30 +80,23 @@ struct ThreadBlocks {
 // The free blocks no thread holds, behind one lock, with what was taken from the heap per class.
 class Pool {
 public:
-    // Hands `mine` up to a batch of blocks of the class, from the heap when there are none.
+    // Hands `mine` up to a batch of blocks of the class, from the heap when there are none. The
+    // batch keeps its order, which for fresh blocks is their order in memory: objects made one
+    // after another then lie one after another, as a walk over them in that order wants.
     void lend(std::size_t index, ThreadBlocks& mine) {
         std::lock_guard lock(lock_);
         if (!free_[index]) refill(index, std::max<std::size_t>(kBatch, kChunkBytes / blockSizeOf(index)));
-        for (uint32_t moved = 0; moved < kBatch && free_[index]; ++moved) {
-            FreeBlock* block = free_[index];
-            free_[index] = block->next;
-            --freeCount_[index];
-            block->next = mine.head[index];
-            mine.head[index] = block;
-            ++mine.count[index];
-        }
+        const uint32_t moved = moveChain(free_[index], mine.head[index], kBatch);
+        freeCount_[index] -= moved;
+        mine.count[index] += moved;
     }
     // Takes back all but `keep` of the blocks of the class `mine` holds.
     void takeBack(std::size_t index, ThreadBlocks& mine, uint32_t keep) {
+        if (mine.count[index] <= keep) return;
         std::lock_guard lock(lock_);
-        while (mine.count[index] > keep) {
-            FreeBlock* block = mine.head[index];
-            mine.head[index] = block->next;
-            --mine.count[index];
-            block->next = free_[index];
-            free_[index] = block;
-            ++freeCount_[index];
-        }
+        const uint32_t moved = moveChain(mine.head[index], free_[index], mine.count[index] - keep);
+        mine.count[index] -= moved;
+        freeCount_[index] += moved;
     }
     // A block given back by a thread that no longer holds blocks of its own (its end has begun).
     void release(void* block, std::size_t index) {
@@ -132,6 +125,22 @@ public:
     }
 
 private:
+    // Moves up to `most` blocks from the front of the chain `from` to the front of `to`, in the
+    // order they had; returns how many moved.
+    static uint32_t moveChain(FreeBlock*& from, FreeBlock*& to, uint32_t most) {
+        if (!from || most == 0) return 0;
+        FreeBlock* first = from;
+        FreeBlock* last = first;
+        uint32_t moved = 1;
+        while (moved < most && last->next) {
+            last = last->next;
+            ++moved;
+        }
+        from = last->next;
+        last->next = to;
+        to = first;
+        return moved;
+    }
     void refill(std::size_t index, std::size_t wanted) {
         const std::size_t blockSize = blockSizeOf(index);
         const std::size_t count = std::max(wanted, std::size_t(8));
