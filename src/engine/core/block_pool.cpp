@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -32,26 +31,6 @@ constexpr std::size_t kClasses = kLargestPooledBlock / kGrain;
 // A class that runs dry takes this much more from the heap at once, and never gives it back.
 constexpr std::size_t kChunkBytes = 16 * 1024;
 
-// Held for the few instructions of moving a batch of blocks between a thread and the shared pool;
-// it is all but never contended, and a system mutex would cost a call into the threads library.
-class SpinLock {
-public:
-    void lock() {
-        while (held_.exchange(true, std::memory_order_acquire))
-            while (held_.load(std::memory_order_relaxed)) {
-#if defined(__x86_64__) || defined(__i386__)
-                __builtin_ia32_pause();
-#endif
-            }
-    }
-    void unlock() {
-        held_.store(false, std::memory_order_release);
-    }
-
-private:
-    std::atomic<bool> held_{false};
-};
-
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -77,7 +56,8 @@ struct ThreadBlocks {
     ~ThreadBlocks();
 };
 
-// The free blocks no thread holds, behind one lock, with what was taken from the heap per class.
+// The free blocks no thread holds, with what was taken from the heap per class, behind a lock that
+// is taken once a batch.
 class Pool {
 public:
     // Hands `mine` up to a batch of blocks of the class, from the heap when there are none. The
@@ -155,7 +135,7 @@ private:
         freeCount_[index] += count;
     }
 
-    SpinLock lock_;
+    std::mutex lock_;
     std::array<FreeBlock*, kClasses> free_{};
     std::array<std::size_t, kClasses> made_{}, freeCount_{};
 };

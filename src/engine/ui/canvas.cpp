@@ -131,7 +131,7 @@ void Canvas::place(std::span<const UiEntry> entries, Vec2 screen, const Insets& 
     // A parent comes before its children, so its node is placed by then.
     for (size_t i = 0; i < entries.size() && i < nodes.size(); ++i) {
         const UiEntry& entry = entries[i];
-        if (entry.parent == UiEntry::kNoParent || entry.parent >= i) {
+        if (entry.parent == UiEntry::kNoParent) {
             nodes[i] = UiNode{entry.object, full, full, scale, false, entry.button, entry.joystick};
             continue;
         }

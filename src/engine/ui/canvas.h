@@ -20,6 +20,7 @@ class SpriteLibrary;
 // Screen-edge margins in pixels that the device keeps for itself (a notch, rounded corners).
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Insets&) const = default;
 };
 
 // One laid-out object of a canvas.

@@ -64,10 +64,7 @@ const std::vector<UiNode>& UiLayout::widgets() {
 
 const std::vector<UiNode>& UiLayout::placed(Vec2 screen, const Insets& device) {
     widgets();
-    const bool sameScreen = screen == placedFor_ && device.left == placedInside_.left &&
-                            device.top == placedInside_.top && device.right == placedInside_.right &&
-                            device.bottom == placedInside_.bottom;
-    if (placed_ && sameScreen) return nodes_;
+    if (placed_ && screen == placedFor_ && device == placedInside_) return nodes_;
     const std::span<const UiEntry> entries = entries_;
     const std::span<UiNode> nodes = nodes_;
     const size_t shownStart = collected_.empty() ? 0 : starts_[shownFrom_];

@@ -58,6 +58,12 @@ constexpr int kFramesBeforeGivingUp = 60 * 5;
 constexpr uint64_t kFramesShunned = 60 * 10;
 constexpr float kProgress = 0.5f;  // how much nearer its spot counts as getting there
 
+// The active objects carrying `tag`, whose id is looked up in the world's table until it is there.
+std::span<GameObject* const> tagged(const World& world, std::optional<TagId>& id, std::string_view tag) {
+    if (!id) id = world.tags().find(tag);
+    return id ? world.tagged(*id) : std::span<GameObject* const>{};
+}
+
 // Appends `found` (the active objects carrying a tag) to `out`.
 void append(std::span<GameObject* const> found, std::vector<GameObject*>& out) {
     out.insert(out.end(), found.begin(), found.end());
@@ -495,12 +501,6 @@ void Pilot::lookUp(const World& world) {
     named_.manaFill = named_.manaBar ? named_.manaBar->findField("manabar") : nullptr;
     for (size_t i = 0; i < kHostileShots.size(); ++i) named_.hostileShots[i] = types.find(kHostileShots[i]);
     tags_ = {};
-}
-
-std::span<GameObject* const> Pilot::tagged(const World& world, std::optional<TagId>& id,
-                                           std::string_view tag) {
-    if (!id) id = world.tags().find(tag);
-    return id ? world.tagged(*id) : std::span<GameObject* const>{};
 }
 
 void Pilot::drive(const World& world, InputState& input) {

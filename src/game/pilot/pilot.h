@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -74,7 +72,6 @@ private:
         std::array<std::optional<TagId>, 4> threats;  // as kMovingHostileTags
     };
     Tags tags_;
-    std::span<GameObject* const> tagged(const World& world, std::optional<TagId>& id, std::string_view tag);
 
     // What it sees this frame, looked at once.
     std::vector<Obstacle> obstacles_;  // walls and bases
