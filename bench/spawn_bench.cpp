@@ -21,7 +21,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/broad_phase.h"
 #include "engine/core/world.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/physics/physics_profile.h"
 #include "game/game_types.h"
 
