@@ -4,8 +4,8 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"
 

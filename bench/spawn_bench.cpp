@@ -21,8 +21,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/broad_phase.h"
 #include "engine/core/world.h"
-#include "engine/game_host.h"
-#include "engine/physics/physics_profile.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 
 namespace pb {
@@ -182,8 +181,6 @@ void sideBySide(benchmark::State& state, World& world, const ObjectTemplate& tmp
         const uint64_t before = bench::allocationsSoFar();
         engineTime += microsecondsOf(engineRound);
         engineAllocations += bench::allocationsSoFar() - before;
-        // Box2D as any program written against it gets it, its profile's clock reads included.
-        const PhysicsProfileClock shipped;
         rawTime += microsecondsOf(rawRound);
     }
     const double rounds = double(state.iterations()) * kRoundsPerSample;

@@ -22,7 +22,6 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision_layers.h"
-#include "engine/physics/physics_profile.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/allies/ally_seekers.h"
@@ -269,11 +268,7 @@ void BM_SwarmSideBySide(benchmark::State& state) {
     }
     std::vector<double> rawFrames, engineFrames, rawSearches, engineSearches;
     for (auto _ : state) {
-        {
-            // Box2D as any program written against it gets it, its profile's clock reads included.
-            const PhysicsProfileClock shipped;
-            rawFrames.push_back(microsecondsOf([&] { raw.frame(frame); }));
-        }
+        rawFrames.push_back(microsecondsOf([&] { raw.frame(frame); }));
         engineFrames.push_back(microsecondsOf([&] { engine.frame(frame); }));
         rawSearches.push_back(microsecondsOf([&] { raw.searchAllies(); }));
         engineSearches.push_back(microsecondsOf([&] { engine.searchAllies(); }));

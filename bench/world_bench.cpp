@@ -10,7 +10,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/world.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 
 namespace pb {

@@ -1,6 +1,7 @@
 # The libraries of the browser build, static, from scripts/web-deps.sh: PB_WEB_PREFIX is its prefix.
-# SDL2 and its companions and Box2D install their own CMake packages; the header-only ones are
-# plain folders of headers there.
+# SDL2 and its companions install their own CMake packages; the header-only ones are plain folders
+# of headers there. Box2D is built with the game, from the source fetched beside them
+# (cmake/box2d.cmake).
 if(NOT PB_WEB_PREFIX)
   message(FATAL_ERROR "the browser build needs PB_WEB_PREFIX, the prefix of scripts/web-deps.sh")
 endif()
@@ -9,7 +10,6 @@ find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
-find_package(box2d REQUIRED CONFIG)
 # Built static, SDL's companions name their targets for that; the game links them by the usual names.
 foreach(library SDL2_mixer SDL2_ttf SDL2_image)
   add_library(${library}::${library} INTERFACE IMPORTED)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/audio/headless_audio.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/platform/input_script.h"
 #include "engine/platform/settings_format.h"
 #include "engine/render/sprite_recipe_loader.h"

@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "app/recorded_play.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/platform/input_script.h"
 #include "game/economy/game_services.h"
 #include "game/pilot/pilot.h"

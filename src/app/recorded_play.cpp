@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/data/content_hash.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 
 namespace pb {
 

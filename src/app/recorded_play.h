@@ -7,9 +7,9 @@
 
 #include "app/options.h"
 #include "app/state_hash.h"
-#include "engine/input_recorder.h"
+#include "engine/host/input_recorder.h"
+#include "engine/host/script_player.h"
 #include "engine/platform/input_script.h"
-#include "engine/script_player.h"
 
 namespace pb {
 

@@ -6,7 +6,7 @@
 #include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/ui/panel.h"
 #include "game/economy/shop_manager.h"
 

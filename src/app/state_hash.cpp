@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fnv_hash.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/economy/shop_manager.h"
 

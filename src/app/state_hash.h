@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/frontend.h"
+#include "engine/host/frontend.h"
 
 namespace pb {
 

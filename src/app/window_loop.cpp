@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "engine/audio/mixer_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "engine/platform/cache_folder.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_library_impl.h"

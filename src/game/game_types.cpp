@@ -1,7 +1,7 @@
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
-#include "engine/engine_types.h"
+#include "engine/host/engine_types.h"
 #include "game/allies/allies_types.h"
 #include "game/combat/contact_weapons.h"
 #include "game/combat/enemy_healthbar.h"

@@ -12,7 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 
 namespace pb {

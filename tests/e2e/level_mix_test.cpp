@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "game/economy/game_services.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"

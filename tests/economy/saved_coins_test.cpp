@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "game/combat/simple_receivers.h"
 #include "game/economy/game_services.h"
 #include "game/economy/shop_manager.h"

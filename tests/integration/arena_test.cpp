@@ -4,7 +4,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/registry.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/combat/simple_receivers.h"
 #include "game/economy/shop_manager.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 
 namespace pb {

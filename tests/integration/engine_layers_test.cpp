@@ -18,10 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Lower layers come first; folders of one layer may use each other, as long as no cycle forms. The
-// files at the top of src/engine tie the folders together and sit above them all.
+// host (the frame, the game's host, recorded play) ties the folders together and sits above them all.
 const std::map<std::string, int> kLayerOf{
     {"core", 0},     {"data", 1}, {"physics", 2}, {"render", 2},   {"anim", 2}, {"audio", 2},
-    {"platform", 2}, {"ui", 3},   {"scene", 4},   {"services", 4}, {"", 5},
+    {"platform", 2}, {"ui", 3},   {"scene", 4},   {"services", 4}, {"host", 5},
 };
 
 struct Include {
@@ -30,7 +30,8 @@ struct Include {
     std::string target;  // as written between the quotes
 };
 
-// The folder of an engine file or include ("" at the top of src/engine).
+// The folder of an engine file or include ("" for a file loose at the top of src/engine, which has
+// no layer: every file belongs to a folder).
 std::string folderOf(const std::string& path) {
     const auto slash = path.find('/');
     return slash == std::string::npos ? "" : path.substr(0, slash);
@@ -121,7 +122,7 @@ TEST(EngineLayers, IncludesAgainstTheOrderAreNamed) {
         {"downwards and within a folder",
          {{"ui/slider.h", 3, "engine/render/bar_fill.h"},
           {"ui/slider.h", 4, "engine/ui/ui_style.h"},
-          {"game_host.h", 2, "engine/scene/scene_manager.h"}},
+          {"host/game_host.h", 2, "engine/scene/scene_manager.h"}},
          {}},
         {"upwards",
          {{"render/render_pass.cpp", 12, "engine/ui/slider.h"}},

@@ -7,8 +7,8 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/registry.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"

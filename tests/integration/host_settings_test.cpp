@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "ui/recording_renderer.h"
 
 namespace pb {

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
-#include "engine/input_recorder.h"
-#include "engine/script_player.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
+#include "engine/host/input_recorder.h"
+#include "engine/host/script_player.h"
 
 namespace pb {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/headless_audio.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "engine/platform/settings_store.h"
 #include "game/game_types.h"
 #include "game/ui/music_transition.h"

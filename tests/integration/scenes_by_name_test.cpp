@@ -11,8 +11,8 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/build_list.h"

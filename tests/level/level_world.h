@@ -10,8 +10,8 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "game/game_types.h"
 
 namespace pb::test {

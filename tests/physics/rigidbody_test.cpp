@@ -7,7 +7,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
-#include "engine/physics/physics_profile.h"
 #include "physics/physics_test_world.h"
 
 namespace pb::test {
@@ -239,36 +238,6 @@ TEST_F(RigidbodyTest, WithoutAPhysicsWorldBodiesKeepTheirVelocityAndNothingBreak
     plain.Destroy(&o);
     plain.step(kStep);
     EXPECT_EQ(plain.objectCount(), 0u);
-}
-
-// Box2D times every island of every step with the system clock for a profile the engine never
-// reads, which cost a tenth of a headless frame: the engine's timer reads no clock unless asked.
-// A step of a heap of bodies takes milliseconds, which a timer that reads the clock reports.
-TEST(PhysicsStepTimer, TheLibrarysStepReadsTheClockOnlyWhenAskedTo) {
-    auto heapStep = [] {
-        b2World heap({0, 0});
-        b2CircleShape circle;
-        circle.m_radius = 0.5f;
-        for (int i = 0; i < 150; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(float(i % 15) * 0.1f, float(i / 15) * 0.1f);
-            heap.CreateBody(&def)->CreateFixture(&circle, 1);
-        }
-        heap.Step(1.0f / 60, 8, 3);
-        return heap.GetProfile();
-    };
-    const b2Profile unasked = heapStep();
-    EXPECT_EQ(unasked.step, 0);
-    EXPECT_EQ(unasked.collide, 0);
-    {
-        PhysicsProfileClock asked;
-        const b2Profile profiled = heapStep();
-        EXPECT_GT(profiled.step, 0);
-        EXPECT_GE(profiled.step, profiled.solve);
-        EXPECT_LT(profiled.step, 60'000) << "a step of milliseconds, not a clock gone backwards";
-    }
-    EXPECT_FALSE(physicsProfileClock());
 }
 
 }  // namespace

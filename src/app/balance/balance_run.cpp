@@ -16,7 +16,7 @@
 #include "app/options.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/scene/build_list.h"
 #include "game/game_types.h"
 #include "game/level/level_order.h"

@@ -1,71 +1,13 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <atomic>
-
-#if defined(__linux__) || defined(__APPLE__)
-#include <sys/time.h>
-#endif
 
 #include "engine/physics/box2d_glue.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision_layers.h"
-#include "engine/physics/physics_profile.h"
 #include "engine/physics/rigidbody2d.h"
 
-// The library's timer, in place of its own, which the library reaches through the dynamic linker
-// (linked statically, its own is left out of the link); see physics_profile.h. Defined here, where
-// the game always links it.
-namespace {
-std::atomic<bool> g_profileClock{false};
-
-#if defined(__linux__) || defined(__APPLE__)
-// As the library's own: the wall clock to the microsecond.
-void readClock(unsigned long long& seconds, unsigned long long& microseconds) {
-    timeval now;
-    gettimeofday(&now, nullptr);
-    seconds = static_cast<unsigned long long>(now.tv_sec);
-    microseconds = static_cast<unsigned long long>(now.tv_usec);
-}
-#endif
-}  // namespace
-
-#if defined(__linux__) || defined(__APPLE__)
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {
-    Reset();
-}
-#else
-b2Timer::b2Timer() {}
-#endif
-
-void b2Timer::Reset() {
-#if defined(__linux__) || defined(__APPLE__)
-    if (g_profileClock.load(std::memory_order_relaxed)) readClock(m_start_sec, m_start_usec);
-#endif
-}
-
-float b2Timer::GetMilliseconds() const {
-#if defined(__linux__) || defined(__APPLE__)
-    if (!g_profileClock.load(std::memory_order_relaxed)) return 0;
-    unsigned long long seconds = 0, microseconds = 0;
-    readClock(seconds, microseconds);
-    const auto wholeSeconds = static_cast<long long>(seconds) - static_cast<long long>(m_start_sec);
-    const auto partMicroseconds = static_cast<long long>(microseconds) - static_cast<long long>(m_start_usec);
-    return float(1000.0 * double(wholeSeconds) + 0.001 * double(partMicroseconds));
-#else
-    return 0;
-#endif
-}
-
 namespace pb {
-
-void setPhysicsProfileClock(bool on) {
-    g_profileClock.store(on, std::memory_order_relaxed);
-}
-
-bool physicsProfileClock() {
-    return g_profileClock.load(std::memory_order_relaxed);
-}
 
 namespace {
 constexpr int kVelocityIterations = 8;

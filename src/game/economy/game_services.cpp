@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_store.h"
 #include "game/economy/coin_saver.h"

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/tags.h"
-#include "engine/frontend.h"
+#include "engine/host/frontend.h"
 
 namespace pb {
 

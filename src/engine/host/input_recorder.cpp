@@ -1,4 +1,4 @@
-#include "engine/input_recorder.h"
+#include "engine/host/input_recorder.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/script_player.h"
+#include "engine/host/script_player.h"
 
 #include "engine/core/world.h"
 #include "engine/platform/application.h"

@@ -1,4 +1,4 @@
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 
 namespace pb {
 

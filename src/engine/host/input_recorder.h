@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frontend.h"
+#include "engine/host/frontend.h"
 #include "engine/platform/input_script.h"
 
 namespace pb {

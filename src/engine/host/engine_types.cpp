@@ -1,4 +1,4 @@
-#include "engine/engine_types.h"
+#include "engine/host/engine_types.h"
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/data/content_error.h"
-#include "engine/frontend.h"
+#include "engine/host/frontend.h"
 #include "engine/platform/input_script.h"
 
 namespace pb {

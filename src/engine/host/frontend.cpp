@@ -1,10 +1,10 @@
-#include "engine/frontend.h"
+#include "engine/host/frontend.h"
 
 #include <chrono>
 
 #include <spdlog/spdlog.h>
 
-#include "engine/game_host.h"
+#include "engine/host/game_host.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
