@@ -185,6 +185,10 @@ bool GameRun::frame() {
     return true;
 }
 
+void GameRun::setBackground(bool background) {
+    if (window_) window_->setBackground(background, *frontend_);
+}
+
 int GameRun::finish() {
     const bool shot = !window_ || window_->end(options_);
     const int played = recorded_.finish(host_->world());

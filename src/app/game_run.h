@@ -30,6 +30,9 @@ public:
     // After the last frame: writes what the options ask for, shuts the host down and returns the
     // process exit code.
     int finish();
+    // The page or the app left the screen, or came back (see WindowLoop::setBackground); nothing
+    // for a run without a window.
+    void setBackground(bool background);
 
 private:
     GameRun() = default;
