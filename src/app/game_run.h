@@ -33,6 +33,8 @@ public:
     // The page or the app left the screen, or came back (see WindowLoop::setBackground); nothing
     // for a run without a window.
     void setBackground(bool background);
+    // Whether the player asked to quit.
+    bool quitRequested() const;
 
 private:
     GameRun() = default;

@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/game_run.h"
+#include "engine/platform/browser_page.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -20,6 +21,7 @@ void browserFrame(void* arg) {
     if (run->frame()) return;
     emscripten_cancel_main_loop();
     running = nullptr;
+    if (run->quitRequested()) tellPagePlayerQuit();
     const int exitCode = run->finish();
     delete run;
     exitWith(exitCode);

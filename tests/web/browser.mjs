@@ -9,7 +9,7 @@ import path from 'node:path';
 export const SKIP = 77;  // ctest's SKIP_RETURN_CODE for these tests
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png' };
 
 export function serve(root) {
   const server = http.createServer((req, res) => {

@@ -14,4 +14,12 @@ void tellPageFirstFrame() {
 #endif
 }
 
+void tellPagePlayerQuit() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.pbPlayerQuit) Module.pbPlayerQuit();
+    });
+#endif
+}
+
 }  // namespace pb

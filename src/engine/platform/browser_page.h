@@ -6,4 +6,8 @@ namespace pb {
 // may wait until the download is over); nothing outside a browser.
 void tellPageFirstFrame();
 
+// Tells the page that the player quit (rather than the run reaching its bound), before the run's
+// exit code: the page then shows its closing screen, or leaves.
+void tellPagePlayerQuit();
+
 }  // namespace pb
