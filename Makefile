@@ -37,7 +37,7 @@ web: deps $(BUILD)/CMakeCache.txt
 
 serve-web: web
 	@echo "serving $(WEB)/www on http://127.0.0.1:$(WEB_PORT)/"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)/www
+	./scripts/serve-web.sh $(WEB)/www $(WEB_PORT)
 
 # The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
 # running ctest there by hand checks exactly what this does.

@@ -7,6 +7,9 @@ if(NOT PB_WEB_PREFIX)
 endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${PB_WEB_PREFIX})
 find_package(SDL2 REQUIRED CONFIG)
+# Its Ogg Vorbis decoder is libvorbisfile, which needs libvorbis and libogg after it.
+set(vorbisfile_LINK_LIBRARIES "${PB_WEB_PREFIX}/lib/libvorbis.a;${PB_WEB_PREFIX}/lib/libogg.a"
+    CACHE STRING "What libvorbisfile needs")
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)

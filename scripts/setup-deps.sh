@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fontconfig libfontconfig-dev
   xvfb xauth
   emscripten ninja-build dpkg-dev nodejs chromium
+  vorbis-tools nginx-light fonttools
 )
 
 missing=()

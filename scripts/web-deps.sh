@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links, static, with emscripten, from their Debian source
-# packages: zlib, libpng, freetype, Box2D, SDL2, SDL2_mixer/ttf/image, and the header-only
+# packages: zlib, libpng, freetype, Box2D, libogg, libvorbis, SDL2, SDL2_mixer/ttf/image, and the header-only
 # nlohmann-json, CLI11, spdlog and fmt. Each library is built once; its stamp in WORK keeps it.
 # Usage: web-deps.sh WORK   (the libraries land in WORK/prefix)
 set -euo pipefail
@@ -12,8 +12,11 @@ mkdir -p "$P" "$S" "$B" "$STAMPS" "$W/apt/lists/partial" "$W/apt/cache/archives/
 # The sources come through a deb-src list of our own, so the system's apt configuration stays as it is.
 A=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$W/apt" -o Dir::State::Lists="$W/apt/lists"
    -o Dir::Cache="$W/apt/cache")
+# Usage: fetch STAMP PACKAGE...; a later list of packages has a stamp of its own.
 fetch() {
-    [[ -e $STAMPS/sources ]] && return
+    local stamp=$1
+    shift
+    [[ -e $STAMPS/$stamp ]] && return
     # The system's own Debian mirrors, as sources: a deb822 file or a one-line list.
     if [[ -e /etc/apt/sources.list.d/debian.sources ]]; then
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$W/apt/deb-src.sources"
@@ -25,8 +28,7 @@ fetch() {
     # A mirror may list a security upload whose files it does not have yet: then the newest
     # upload it does have.
     local p v
-    for p in libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image box2d zlib libpng1.6 freetype nlohmann-json3 \
-        cli11 spdlog fmtlib; do
+    for p in "$@"; do
         for v in $(apt-cache "${A[@]}" showsrc "$p" | awk '/^Version:/ {print $2}' | sort -rV) none; do
             [[ $v == none ]] && { echo "web-deps: cannot fetch the Debian source of $p" >&2; exit 1; }
             apt-get "${A[@]}" source --download-only "$p=$v" >/dev/null 2>&1 && break
@@ -34,10 +36,15 @@ fetch() {
     done
     # apt checked the files against the signed index already; the keys to check the uploads again
     # are not installed.
-    for d in *.dsc; do dpkg-source --no-check -x "$d" >/dev/null; done
-    touch "$STAMPS/sources"
+    local d
+    for d in *.dsc; do
+        find . -maxdepth 1 -type d -name "${d%%_*}-[0-9]*" | grep -q . || dpkg-source --no-check -x "$d" >/dev/null
+    done
+    touch "$STAMPS/$stamp"
 }
-fetch
+fetch sources libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image box2d zlib libpng1.6 freetype nlohmann-json3 cli11 \
+    spdlog fmtlib
+fetch sources-ogg libogg libvorbis
 
 # The one folder of a Debian source package, whatever its version.
 src() {
@@ -89,9 +96,28 @@ step freetype cm freetype "$(src freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABL
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON "${ZL[@]}"
 # Box2D's source is fetched above; the game's build compiles it with its patches (cmake/box2d.cmake).
 step sdl2 cm sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-step sdl2_mixer cm sdl2_mixer "$(src libsdl2-mixer)" "${SD[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
+# Ogg Vorbis through libvorbisfile, the decoder the native build's SDL_mixer uses too. Their CMake
+# builds measure the integer types by running a test program, which emscripten cannot; their
+# configure scripts, told of a 32-bit host as wasm32 is (their config.sub predates the name), measure
+# them by compiling alone.
+ac() {
+    local name=$1
+    shift
+    rm -rf "${B:?}/$name"
+    cp -a "$(src "$name")" "$B/$name"
+    cd "$B/$name"
+    { emconfigure ./configure --host=arm-unknown-linux-gnu --disable-shared --enable-static --prefix="$P" "$@" \
+        >cfg.log 2>&1 &&
+        emmake make -j"$J" >build.log 2>&1 && emmake make install >install.log 2>&1; } || { tail -n 20 ./*.log; exit 1; }
+}
+step libogg ac libogg
+step libvorbis ac libvorbis OGG_CFLAGS="-I$P/include" OGG_LIBS="-L$P/lib -logg" --disable-docs --disable-examples \
+    --disable-oggtest
+step sdl2_mixer_vorbis cm sdl2_mixer "$(src libsdl2-mixer)" "${SD[@]}" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF \
+    -DSDL2MIXER_WAVE=ON -Dvorbisfile_LIBRARY="$P/lib/libvorbisfile.a" -Dvorbisfile_INCLUDE_PATH="$P/include" \
+    -Dvorbisfile_LINK_LIBRARIES="$P/lib/libvorbis.a;$P/lib/libogg.a"
 step sdl2_ttf cm sdl2_ttf "$(src libsdl2-ttf)" "${SD[@]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_LIBRARY="$P/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$P/include/freetype2"
 step sdl2_image cm sdl2_image "$(src libsdl2-image)" "${SD[@]}" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \

@@ -185,6 +185,14 @@ bool GameRun::frame() {
     return true;
 }
 
+void GameRun::setBackground(bool background) {
+    if (window_) window_->setBackground(background, *frontend_);
+}
+
+bool GameRun::quitRequested() const {
+    return host_->application().quitRequested();
+}
+
 int GameRun::finish() {
     const bool shot = !window_ || window_->end(options_);
     const int played = recorded_.finish(host_->world());

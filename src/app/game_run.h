@@ -30,6 +30,11 @@ public:
     // After the last frame: writes what the options ask for, shuts the host down and returns the
     // process exit code.
     int finish();
+    // The page or the app left the screen, or came back (see WindowLoop::setBackground); nothing
+    // for a run without a window.
+    void setBackground(bool background);
+    // Whether the player asked to quit.
+    bool quitRequested() const;
 
 private:
     GameRun() = default;

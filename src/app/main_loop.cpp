@@ -1,6 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/game_run.h"
+#include "engine/platform/browser_page.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -12,10 +13,15 @@ namespace pb {
 
 namespace {
 
+// The run the page's frames go to, for the page's own calls between them.
+GameRun* running = nullptr;
+
 void browserFrame(void* arg) {
     auto* run = static_cast<GameRun*>(arg);
     if (run->frame()) return;
     emscripten_cancel_main_loop();
+    running = nullptr;
+    if (run->quitRequested()) tellPagePlayerQuit();
     const int exitCode = run->finish();
     delete run;
     exitWith(exitCode);
@@ -23,9 +29,14 @@ void browserFrame(void* arg) {
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pbPageHidden(int hidden) {
+    if (running) running->setBackground(hidden != 0);
+}
+
 int runMainLoop(std::unique_ptr<GameRun> run) {
     // Frames come at the display's rate; the call does not return into main (nor to its exit code),
     // and the runtime stays alive for them.
+    running = run.get();
     emscripten_set_main_loop_arg(browserFrame, run.release(), 0, true);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/mixer_audio.h"
 #include "engine/host/frontend.h"
 #include "engine/host/game_host.h"
+#include "engine/platform/browser_page.h"
 #include "engine/platform/cache_folder.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sprite_library_impl.h"
@@ -145,6 +146,7 @@ bool WindowLoop::frame(Frontend& frontend, const Options& options) {
             double(SDL_GetPerformanceCounter() - opened_) / double(SDL_GetPerformanceFrequency()),
             sprites_->rasterised(), sprites_->cached());
         sprites_->startOnTheRest();
+        tellPageFirstFrame();
     }
     if (!options.frames && !options.seconds) restUntilNextFrame(now);
     return true;

@@ -54,12 +54,15 @@ public:
     bool frame(Frontend& frontend, const Options& options);
     // After the last frame; false when a requested screenshot could not be written.
     bool end(const Options& options);
+    // Going to the background pauses the level, stops all sound and saves; coming back gives the
+    // sound back and leaves the level paused for the player to resume. A browser calls it as its
+    // page is hidden, since the page's next frame may never come.
+    void setBackground(bool background, Frontend& frontend);
 
 private:
     WindowLoop() = default;
     // False once the player (or the platform) asked to quit.
     bool handle(const SDL_Event& event, Frontend& frontend);
-    void setBackground(bool background, Frontend& frontend);
     void updateDisplay(Frontend& frontend);
     // Waits out the rest of a 60th of a second from frameStart.
     void restUntilNextFrame(uint64_t frameStart);

@@ -9,7 +9,7 @@ import path from 'node:path';
 export const SKIP = 77;  // ctest's SKIP_RETURN_CODE for these tests
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png' };
 
 export function serve(root) {
   const server = http.createServer((req, res) => {
@@ -49,8 +49,9 @@ export async function launch(puppeteer) {
   }
 }
 
-export async function openGame(browser, server, args, viewport) {
-  const page = await browser.newPage();
+// The game's page (a fresh tab, or `page` as it is), up to its first frame.
+export async function openGame(browser, server, args, viewport, page) {
+  page = page || await browser.newPage();
   await page.setViewport(viewport);
   page.on('console', (m) => { if (process.env.PB_WEB_VERBOSE) console.log('page:', m.text()); });
   page.on('pageerror', (e) => console.log('page error:', e.message));
@@ -70,6 +71,26 @@ export async function waitForExit(page, timeout = 180000) {
 
 export async function readJson(page, file) {
   return JSON.parse(await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), file));
+}
+
+// Every saved file the page has put in IndexedDB, by path, as text.
+export function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/libsdl');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { resolve({}); return; }
+      const files = {};
+      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) { resolve(files); return; }
+        if (c.value.contents) files[c.key] = new TextDecoder().decode(c.value.contents);
+        c.continue();
+      };
+    };
+  }));
 }
 
 export function fail(message) {

@@ -4,43 +4,15 @@
 // Usage: node touch_play.mjs WWW
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { fail, launch, openGame, readJson, serve, waitForExit } from './browser.mjs';
-
-const phone = { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true, isLandscape: true };
-// Where the buttons are at this size, in CSS pixels.
-const at = { menuPlay: [422, 270], storyPlay: [624, 336], stick: [94, 296], shoot: [761, 307] };
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Every saved file the page has put in IndexedDB, by path, as text.
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/libsdl');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const db = open.result;
-      if (!db.objectStoreNames.contains('FILE_DATA')) { resolve({}); return; }
-      const files = {};
-      const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = () => {
-        const c = cursor.result;
-        if (!c) { resolve(files); return; }
-        if (c.value.contents) files[c.key] = new TextDecoder().decode(c.value.contents);
-        c.continue();
-      };
-    };
-  }));
-}
+import { fail, launch, openGame, readJson, serve, storedFiles, waitForExit } from './browser.mjs';
+import { at, pause, phone, tapIntoLevel } from './phone.mjs';
 
 const server = await serve(path.resolve(process.argv[2]));
 const browser = await launch(puppeteer);
 try {
   const args = ['--fixed-step', '--frames', '1500', '--seed', '3', '--set', 'coins=250', '--dump-state', '/tmp/state.json'];
   const { page } = await openGame(browser, server, args, phone);
-  await pause(800);
-  await page.touchscreen.tap(...at.menuPlay);
-  await pause(1200);
-  await page.touchscreen.tap(...at.storyPlay);
-  await pause(1500);
+  await tapIntoLevel(page);
   const [sx, sy] = at.stick;
   const stick = await page.touchscreen.touchStart(sx, sy);
   for (let i = 1; i <= 6; i++) {

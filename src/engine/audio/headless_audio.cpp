@@ -5,7 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/audio/wav_info.h"
+#include "engine/audio/clip_file.h"
 
 namespace pb {
 
@@ -16,14 +16,13 @@ const AudioClip* HeadlessAudio::loadClip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
     if (missing_.count(name)) return nullptr;
     std::string error;
-    auto path = folder_ / (std::string(name) + ".wav");
-    auto info = readWavInfo(path, &error);
-    if (!info) {
-        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), error);
+    std::optional<ClipFile> file = findClipFile(folder_, name, &error);
+    if (!file) {
+        spdlog::warn("sound '{}' not loaded: {}", name, error);
         missing_.emplace(name);
         return nullptr;
     }
-    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(name), info->seconds()});
+    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(name), file->seconds});
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 

@@ -7,8 +7,8 @@
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/clip_file.h"
 #include "engine/audio/headless_audio.h"
-#include "engine/audio/wav_info.h"
 
 namespace pb {
 
@@ -63,16 +63,15 @@ MixerAudio::~MixerAudio() {
 const AudioClip* MixerAudio::loadClip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return &it->second->clip;
     if (missing_.count(name)) return nullptr;
-    auto path = folder_ / (std::string(name) + ".wav");
     std::string error;
-    std::optional<WavInfo> info = readWavInfo(path, &error);
-    if (!info) {
-        spdlog::warn("sound '{}' not loaded: {}: {}", name, path.string(), error);
+    std::optional<ClipFile> file = findClipFile(folder_, name, &error);
+    if (!file) {
+        spdlog::warn("sound '{}' not loaded: {}", name, error);
         missing_.emplace(name);
         return nullptr;
     }
-    auto clip =
-        std::make_unique<Clip>(Clip{AudioClip{std::string(name), info->seconds()}, decoder_->request(path)});
+    auto clip = std::make_unique<Clip>(
+        Clip{AudioClip{std::string(name), file->seconds}, file->path, decoder_->request(file->path)});
     return &clips_.emplace(std::string(name), std::move(clip)).first->second->clip;
 }
 
@@ -88,8 +87,7 @@ Mix_Chunk* MixerAudio::chunkOf(Clip& clip, bool wait) {
     clip.reading.reset();
     clip.chunk = read->chunk;
     if (!clip.chunk)
-        spdlog::warn("sound '{}' not loaded: {}: {}", clip.clip.name,
-                     (folder_ / (clip.clip.name + ".wav")).string(), read->error);
+        spdlog::warn("sound '{}' not loaded: {}: {}", clip.clip.name, clip.file.string(), read->error);
     return clip.chunk;
 }
 

@@ -59,6 +59,7 @@ public:
 private:
     struct Clip {
         AudioClip clip;
+        std::filesystem::path file;
         std::optional<ClipDecoder::Ticket> reading;  // until the chunk is taken from the decoder
         Mix_Chunk* chunk = nullptr;                  // null until read, and for a file that did not decode
     };
