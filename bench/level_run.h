@@ -23,7 +23,7 @@ inline int livingEnemies(const World& world) {
 struct FreshStatics {
     FreshStatics() {
         Log::init({}, false);
-        registerGameTypes();
+        registerGameTypes(PB_SOURCE_DIR "/content");
         resetGameStatics();
     }
     ~FreshStatics() { resetGameStatics(); }

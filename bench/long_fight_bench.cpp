@@ -32,7 +32,7 @@ double residentKiB() {
 
 void BM_LongFightMemory(benchmark::State& state) {
     Log::init({}, false);
-    registerGameTypes();
+    registerGameTypes(PB_SOURCE_DIR "/content");
     resetGameStatics();
     auto audio = std::make_unique<HeadlessAudio>(PB_SOUND_DIR);
     HeadlessAudio* record = audio.get();

@@ -204,7 +204,7 @@ void BM_SpawnsSideBySide(benchmark::State& state) {
 BENCHMARK(BM_SpawnsSideBySide)->MinTime(0.5)->Unit(benchmark::kMicrosecond);
 
 void BM_SpawnsSideBySideContentTemplate(benchmark::State& state) {
-    registerGameTypes();
+    registerGameTypes(PB_SOURCE_DIR "/content");
     GameHost host({PB_SOURCE_DIR "/tests/fixtures/arena", 1, {}}, std::make_unique<HeadlessAudio>(""));
     populate(host.world(), kPopulation);
     ContentErrors errors;

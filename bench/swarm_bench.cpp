@@ -256,7 +256,7 @@ double microsecondsOf(F&& f) {
 }
 
 void BM_SwarmSideBySide(benchmark::State& state) {
-    registerGameTypes();
+    registerGameTypes(PB_SOURCE_DIR "/content");
     resetGameStatics();
     const Layout layout(int(state.range(0)));
     RawSwarm raw(layout);

@@ -64,7 +64,7 @@ BENCHMARK(BM_InstantiateAndDestroy)->Args({1000, 100})->Args({5000, 16})->Args({
 // Copies of a template read from content (a projectile with a body, a trigger and a hit source),
 // in a world that already holds `range(0)` objects.
 void BM_InstantiateAndDestroyContentTemplate(benchmark::State& state) {
-    registerGameTypes();
+    registerGameTypes(PB_SOURCE_DIR "/content");
     GameHost host({PB_SOURCE_DIR "/tests/fixtures/arena", 1, {}}, std::make_unique<HeadlessAudio>(""));
     World& world = host.world();
     populate(world, int(state.range(0)));

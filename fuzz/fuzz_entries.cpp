@@ -53,7 +53,7 @@ struct SceneBench {
 
     SceneBench() {
         fs::copy(kContent, content, fs::copy_options::recursive);
-        registerGameTypes();
+        registerGameTypes(content);
         host = std::make_unique<GameHost>(GameHost::Options{content, 1, {}},
                                           std::make_unique<HeadlessAudio>(scratch() / "no-sounds"));
         if (!host->ok()) std::abort();

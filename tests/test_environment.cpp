@@ -21,7 +21,8 @@ class PackbreakerEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         pb::Log::init({}, false);
-        pb::registerGameTypes();
+        for (const pb::ContentError& e : pb::registerGameTypes(PB_SOURCE_DIR "/content"))
+            ADD_FAILURE() << e.text();
         pb::TypeRegistry::instance().add<pb::test::TestWanderer>("TestWanderer");
         std::error_code ec;
         const char* base = std::getenv("TMPDIR");

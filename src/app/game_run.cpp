@@ -136,9 +136,11 @@ int GameRun::open(const Options& given) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
-    registerGameTypes();
-
     GameHost::Options hostOptions{contentFolder(options), options.seed, data};
+    if (const ContentErrors errors = registerGameTypes(hostOptions.content); !errors.empty()) {
+        printErrors(errors);
+        return 1;
+    }
     std::filesystem::path sounds = soundFolder(options);
 
     std::unique_ptr<Audio> audio;

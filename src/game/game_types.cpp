@@ -15,6 +15,7 @@
 #include "game/player/player_types.h"
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"
+#include "game/shared/gun_table.h"
 #include "game/showcase/showcase_props.h"
 #include "game/ui/audio_controls_types.h"
 #include "game/ui/control_options.h"
@@ -24,7 +25,8 @@
 
 namespace pb {
 
-void registerGameTypes() {
+ContentErrors registerGameTypes(const std::filesystem::path& content) {
+    static const ContentErrors tableErrors = loadGunTable(content);
     registerEngineTypes();
     auto& r = TypeRegistry::instance();
     r.add<SoundManagerScript>("SoundManagerScript");
@@ -55,6 +57,7 @@ void registerGameTypes() {
     registerLevelTypes(r);
     registerEconomyTypes(r);
     registerAudioControlTypes(r);
+    return tableErrors;
 }
 
 void resetGameStatics() {

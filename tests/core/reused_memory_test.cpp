@@ -130,7 +130,7 @@ std::vector<std::string> fieldsOf(const GameObject& root) {
 }
 
 TEST(ReusedMemory, AContentTemplateComesBackAsItsFirstCopy) {
-    registerGameTypes();
+    registerGameTypes(PB_SOURCE_DIR "/content");
     resetGameStatics();
     GameHost host({PB_SOURCE_DIR "/tests/fixtures/arena", 1, {}}, std::make_unique<HeadlessAudio>(""));
     World& world = host.world();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/registry.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,7 @@
 #include "game/economy/mega_button_info.h"
 #include "game/economy/mega_shop_manager.h"
 #include "game/economy/shop_manager.h"
+#include "game/shared/gun_table.h"
 #include "support/game_world.h"
 
 namespace pb::test {
@@ -40,13 +42,10 @@ const char* kindName(Kind kind) {
     return "";
 }
 
-constexpr std::array<const char*, kShopGunCount> kGunNames{"gassy",    "purple", "fire", "bubbles",
-                                                           "chainsaw", "speed",  "white"};
-
 // The item ID a gun's button carries in each shop that reads one: the gun shop numbers the guns by
 // price from 1, the in-level shop from 10 after its nine allies.
 int itemIdOf(ShopGun gun, int firstItem) {
-    const auto& byPrice = shopGunsByPrice();
+    const auto& byPrice = gunTable().byPrice();
     for (size_t i = 0; i < byPrice.size(); ++i)
         if (byPrice[i] == gun) return firstItem + int(i);
     return -1;
@@ -54,7 +53,7 @@ int itemIdOf(ShopGun gun, int firstItem) {
 
 struct Case {
     Kind kind;
-    ShopGun gun;
+    std::string gun;  // its id in the gun table
 };
 
 // One shop of the case's kind in a world with saved settings and an event system, each gun's lock
@@ -70,21 +69,22 @@ protected:
         GameObject& events = world.CreateObject("EventSystem");
         events.setTag("Event");
         eventSystem = &events.AddComponent<EventSystem>();
-        for (size_t i = 0; i < locks.size(); ++i) locks[i] = &world.CreateObject(kGunNames[i]);
+        for (ShopGun g = 0; g < gunTable().soldCount(); ++g)
+            locks.push_back(&world.CreateObject(gunTable().sold(g).id));
         coinsLabel = &world.CreateObject("coinsTXT").AddComponent<Text>();
         priceLabel = &world.CreateObject("PriceTXT").AddComponent<Text>();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    ShopGun gun() const { return GetParam().gun; }
-    GameObject& lock() const { return *locks[static_cast<size_t>(gun())]; }
-    float price() const { return float(shopGunInfo(gun()).price); }
-    const char* key() const { return shopGunInfo(gun()).key; }
+    ShopGun gun() const { return gunTable().findSold(GetParam().gun).value(); }
+    GameObject& lock() const { return *locks[gun()]; }
+    float price() const { return float(gunTable().sold(gun()).price); }
+    const std::string& key() const { return gunTable().sold(gun()).saved; }
 
     template <class Shop>
     Shop& place(Shop& shop) {
         GunLockFields& view = shop;
-        for (size_t i = 0; i < locks.size(); ++i) view.lockOf(static_cast<ShopGun>(i)).reset(locks[i]);
+        for (size_t i = 0; i < locks.size(); ++i) view.lockOf(i).reset(locks[i]);
         return shop;
     }
 
@@ -130,31 +130,13 @@ protected:
         game.frame();
     }
 
+    // Through the operation the gun's button names, as a scene binds it.
     template <class Shop>
     void pressGun(Shop& shop) {
-        switch (gun()) {
-            case ShopGun::gassy:
-                shop.gassycannon();
-                break;
-            case ShopGun::purple:
-                shop.purplegun();
-                break;
-            case ShopGun::fire:
-                shop.firegun();
-                break;
-            case ShopGun::bubbles:
-                shop.bubblegun();
-                break;
-            case ShopGun::chainsaw:
-                shop.chainsaw();
-                break;
-            case ShopGun::speed:
-                shop.speedgun();
-                break;
-            case ShopGun::white:
-                shop.whitegun();
-                break;
-        }
+        const OperationInfo* purchase =
+            TypeRegistry::instance().find(typeIdOf<Shop>())->findOperation(gunTable().sold(gun()).buy);
+        ASSERT_NE(purchase, nullptr);
+        purchase->call(shop, {});
     }
 
     bool hasCoinLabel() const { return GetParam().kind != Kind::ammoShop; }
@@ -165,7 +147,7 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<SettingsStore> store;
     EventSystem* eventSystem = nullptr;
-    std::array<GameObject*, kShopGunCount> locks{};
+    std::vector<GameObject*> locks;
     Text* coinsLabel = nullptr;
     Text* priceLabel = nullptr;
     std::function<void()> buy;
@@ -195,7 +177,7 @@ TEST_P(GunShops, ABalanceEqualToThePriceBuysTheGunAndSavesItAtOnce) {
     }
     for (size_t i = 0; i < locks.size(); ++i)
         if (locks[i] != &lock()) {
-            EXPECT_TRUE(locks[i]->activeSelf()) << kGunNames[i];
+            EXPECT_TRUE(locks[i]->activeSelf()) << locks[i]->name();
         }
 }
 
@@ -251,15 +233,19 @@ TEST_P(GunShopsWithReset, ResetWhileOpenErasesTheKeysAndKeepsTheBalanceAndTheLiv
     }
 }
 
+// Every gun the shipped table sells, read here because the cases are made before the test run
+// reads the process's table.
 std::vector<Case> casesOf(std::initializer_list<Kind> kinds) {
+    ContentErrors errors;
+    const GunTable table = GunTable::load(PB_SOURCE_DIR "/content", errors);
     std::vector<Case> cases;
     for (Kind kind : kinds)
-        for (int g = 0; g < kShopGunCount; ++g) cases.push_back({kind, static_cast<ShopGun>(g)});
+        for (ShopGun g = 0; g < table.soldCount(); ++g) cases.push_back({kind, table.sold(g).id});
     return cases;
 }
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(kindName(info.param.kind)) + kGunNames[static_cast<size_t>(info.param.gun)];
+    return std::string(kindName(info.param.kind)) + info.param.gun;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGunInEveryShop, GunShops,

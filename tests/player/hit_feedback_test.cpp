@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/registry.h"
 #include "engine/platform/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -59,7 +60,8 @@ TEST_F(PlayerFeedback, AHitFlashesThePlayerAndPulsesTheRimAndReducedFlashesKeepO
 TEST_F(PlayerFeedback, TheWeaponBarFramesTheWeaponInHandHoweverItWasChosen) {
     resetGameStatics();
     ASSERT_TRUE(host.ok());
-    for (ShopGun gun : shopGunsByPrice()) host.settings()->SetInt(shopGunInfo(gun).key, kOwned);
+    for (ShopGun gun = 0; gun < gunTable().soldCount(); ++gun)
+        host.settings()->SetInt(gunTable().sold(gun).saved, kOwned);
     ASSERT_TRUE(host.scenes().loadFirst(1).empty());
     frames(2);
     const std::array<const char*, 8> selectors{"select_defaultgun", "select_purplegun", "select_redgun",
@@ -81,7 +83,10 @@ TEST_F(PlayerFeedback, TheWeaponBarFramesTheWeaponInHandHoweverItWasChosen) {
     world.Find("select_speedgun")->GetComponent<Button>()->Click();  // a tap's press
     frames(1);
     EXPECT_EQ(chosen(), "select_speedgun");
-    player().GetComponent<weaponSwitching>()->defaultgun();
+    TypeRegistry::instance()
+        .find("weaponSwitching")
+        ->findOperation("defaultgun")
+        ->call(*player().GetComponent<weaponSwitching>(), {});
     frames(1);
     EXPECT_EQ(chosen(), "select_defaultgun");
 }
@@ -90,8 +95,8 @@ TEST_F(PlayerFeedback, TheWeaponBarFramesTheWeaponInHandHoweverItWasChosen) {
 TEST_F(PlayerFeedback, TheGamepadStepsTheWeaponInHandAlongTheBarPastTheLockedGuns) {
     resetGameStatics();
     ASSERT_TRUE(host.ok());
-    host.settings()->SetInt(shopGunInfo(ShopGun::fire).key, kOwned);
-    host.settings()->SetInt(shopGunInfo(ShopGun::white).key, kOwned);
+    host.settings()->SetInt("firereferenceTXT", kOwned);
+    host.settings()->SetInt("whitereferenceTXT", kOwned);
     ASSERT_TRUE(host.scenes().loadFirst(1).empty());
     frames(2);
     auto held = [&] {

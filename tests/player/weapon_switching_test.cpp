@@ -96,9 +96,9 @@ TEST_F(WeaponSwitchingTest, TheDefaultGunsButtonsComeBackAfterTheChainsaw) {
 }
 
 TEST_F(WeaponSwitchingTest, UnsetReferencesAreSkipped) {
-    switcher->Purplegun = nullptr;
+    type->findField("Purplegun")->set(*switcher, {static_cast<GameObject*>(nullptr)});
     game.frame();
-    switcher->purplegun();
+    select("purplegun");
     EXPECT_EQ(shown(), (Shown{"purpleButton", "mainpurpleButton"}));
 }
 

@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? EXIT_SUCCESS : kExitUsage;
     }
 
-    pb::registerGameTypes();
-    pb::ContentErrors errors;
+    pb::ContentErrors errors = pb::registerGameTypes(folder);
 
     pb::CollisionLayers layers;
     const fs::path layersFile = folder / "layers.json";

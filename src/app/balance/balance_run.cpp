@@ -68,8 +68,11 @@ pid_t startSeed(const TrialSetup& setup) {
 
 int runBalance(const Options& options) {
     Log::init({}, false);
-    registerGameTypes();
     const std::filesystem::path content = contentFolder(options);
+    if (const ContentErrors errors = registerGameTypes(content); !errors.empty()) {
+        for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
+        return 1;
+    }
     std::vector<int> levels;
     {
         GameHost host({content, options.seed, {}}, std::make_unique<HeadlessAudio>(""));

@@ -277,6 +277,27 @@ public:
         return *this;
     }
 
+    // One element of a list member as a field of its own: how a component offers one field per row
+    // of a content table, under the names the table gives. An element past the list's end reads as
+    // the default and takes nothing.
+    template <class M>
+    TypeBuilder& field(std::string name, std::vector<M> T::*list, size_t index,
+                       NameKind names = NameKind::None) {
+        FieldType type = FieldTraits<M>::type();
+        type.names = names;
+        info_.fields.push_back(FieldInfo{std::move(name), type,
+                                         [list, index](Component& c, const FieldValue& v) {
+                                             std::vector<M>& items = static_cast<T&>(c).*list;
+                                             if (index < items.size()) FieldTraits<M>::set(items[index], v);
+                                         },
+                                         [list, index](const Component& c) {
+                                             const std::vector<M>& items = static_cast<const T&>(c).*list;
+                                             return FieldTraits<M>::get(index < items.size() ? items[index]
+                                                                                             : M{});
+                                         }});
+        return *this;
+    }
+
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
         return add(
             std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); },
@@ -289,6 +310,12 @@ public:
         return add(
             std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { fn(static_cast<T&>(c)); },
             NameKind::None);
+    }
+    // An operation that carries its own data, such as the row of a content table it acts on.
+    TypeBuilder& operation(std::string name, std::function<void(T&)> fn) {
+        return add(
+            std::move(name), ArgKind::None,
+            [fn = std::move(fn)](Component& c, const OpArg&) { fn(static_cast<T&>(c)); }, NameKind::None);
     }
     TypeBuilder& operation(std::string name, void (T::*fn)(int), NameKind names = NameKind::None) {
         return add(

@@ -1,21 +1,20 @@
 #include "game/economy/ammo_shop.h"
 
-#include <array>
-
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 
 namespace pb {
 
+ammoShop::ammoShop() {
+    for (ShopGun gun = 0; gun < gunTable().soldCount(); ++gun)
+        prices.push_back(float(gunTable().sold(gun).price));
+}
+
 void ammoShop::describe(TypeBuilder<ammoShop>& t) {
-    t.field("purpleGunprice", &ammoShop::purpleGunprice)
-        .field("gassyCannonprice", &ammoShop::gassyCannonprice)
-        .field("fireGunprice", &ammoShop::fireGunprice)
-        .field("bubbleGunprice", &ammoShop::bubbleGunprice)
-        .field("chainSawprice", &ammoShop::chainSawprice)
-        .field("speedGunprice", &ammoShop::speedGunprice)
-        .field("whiteGunprice", &ammoShop::whiteGunprice);
+    const GunTable& guns = gunTable();
+    for (ShopGun gun = 0; gun < guns.soldCount(); ++gun)
+        t.field(guns.sold(gun).ammoPrice, &ammoShop::prices, gun);
     t.operation("Reset", &ammoShop::Reset);
     describeGunPurchases(t);
 }
@@ -33,12 +32,7 @@ void ammoShop::Reset() {
 }
 
 float ammoShop::priceOf(ShopGun gun) const {
-    // Each gun's price field, in the order of ShopGun.
-    static constexpr std::array<float ammoShop::*, kShopGunCount> kPrices{
-        &ammoShop::gassyCannonprice, &ammoShop::purpleGunprice, &ammoShop::fireGunprice,
-        &ammoShop::bubbleGunprice,   &ammoShop::chainSawprice,  &ammoShop::speedGunprice,
-        &ammoShop::whiteGunprice};
-    return this->*kPrices[size_t(gun)];
+    return prices[gun];
 }
 
 void ammoShop::buyGun(ShopGun gun) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -10,17 +12,14 @@ namespace pb {
 template <class T>
 class TypeBuilder;
 
-// The ammo shop: the seven guns again, each operation naming its gun and charging that gun's price
-// field. No labels and no per-button components; ownership shows through the transparent buttons.
+// The ammo shop: the guns that coins buy again, each operation naming its gun and charging that gun's
+// price field (one per gun, named by the gun table, the table's price by default). No labels and no
+// per-button components; ownership shows through the transparent buttons.
 class ammoShop : public Behaviour, public GunPurchases<ammoShop> {
 public:
-    float purpleGunprice = 4500;
-    float gassyCannonprice = 1500;
-    float fireGunprice = 2500;
-    float bubbleGunprice = 3500;
-    float chainSawprice = 6500;
-    float speedGunprice = 5500;
-    float whiteGunprice = 7500;
+    ammoShop();
+
+    std::vector<float> prices;
 
     void Start() override;
     void Update() override;

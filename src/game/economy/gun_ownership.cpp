@@ -1,91 +1,38 @@
 #include "game/economy/gun_ownership.h"
 
+#include <algorithm>
+
 #include "engine/platform/settings_store.h"
 #include "game/economy/saved_coins.h"
 #include "game/economy/shop_manager.h"
 
 namespace pb {
 
-namespace {
-
-constexpr std::array<ShopGunInfo, kShopGunCount> kGuns{{
-    {"gassyreferenceTXT", 1500},
-    {"purplereferenceTXT", 4500},
-    {"firereferenceTXT", 2500},
-    {"bubblesreferenceTXT", 3500},
-    {"chainsawreferenceTXT", 6500},
-    {"speedreferenceTXT", 5500},
-    {"whitereferenceTXT", 7500},
-}};
-
-}  // namespace
-
-const ShopGunInfo& shopGunInfo(ShopGun gun) {
-    return kGuns[static_cast<size_t>(gun)];
-}
-
-const std::array<ShopGun, kShopGunCount>& shopGunsByPrice() {
-    static constexpr std::array<ShopGun, kShopGunCount> kByPrice{
-        ShopGun::gassy, ShopGun::fire,     ShopGun::bubbles, ShopGun::purple,
-        ShopGun::speed, ShopGun::chainsaw, ShopGun::white};
-    return kByPrice;
-}
-
-int& GunLockFields::ownership(ShopGun gun) {
-    switch (gun) {
-        case ShopGun::gassy:
-            return gassyreferenceTXT;
-        case ShopGun::purple:
-            return purplereferenceTXT;
-        case ShopGun::fire:
-            return firereferenceTXT;
-        case ShopGun::bubbles:
-            return bubblesreferenceTXT;
-        case ShopGun::chainsaw:
-            return chainsawreferenceTXT;
-        case ShopGun::speed:
-            return speedreferenceTXT;
-        case ShopGun::white:
-            break;
-    }
-    return whitereferenceTXT;
-}
-
-Ref<GameObject>& GunLockFields::lockOf(ShopGun gun) {
-    switch (gun) {
-        case ShopGun::gassy:
-            return transparentButton;
-        case ShopGun::purple:
-            return purpleguntransparentButton;
-        case ShopGun::fire:
-            return fireguntransparentButton;
-        case ShopGun::bubbles:
-            return bubblesguntransparentButton;
-        case ShopGun::chainsaw:
-            return chainsawtransparentButton;
-        case ShopGun::speed:
-            return speedguntransparentButton;
-        case ShopGun::white:
-            break;
-    }
-    return whiteguntransparentButton;
-}
+GunLockFields::GunLockFields() : owned(gunTable().soldCount(), kNotOwned), locks(gunTable().soldCount()) {}
 
 void GunLockFields::loadOwnership(const SettingsStore* store) {
-    for (int g = 0; g < kShopGunCount; ++g) {
-        const auto gun = static_cast<ShopGun>(g);
-        ownership(gun) = store ? store->GetInt(shopGunInfo(gun).key, 0) : 0;
+    for (ShopGun gun = 0; gun < owned.size(); ++gun) {
+        ownership(gun) = store ? store->GetInt(gunTable().sold(gun).saved, 0) : 0;
     }
 }
 
 void GunLockFields::applyLocks() {
-    for (int g = 0; g < kShopGunCount; ++g) {
-        const auto gun = static_cast<ShopGun>(g);
+    for (ShopGun gun = 0; gun < owned.size(); ++gun) {
         GameObject* lock = lockOf(gun).get();
         if (!lock) continue;
         if (ownership(gun) == kOwned) lock->SetActive(false);
         if (ownership(gun) == kNotOwned) lock->SetActive(true);
     }
+}
+
+std::optional<ShopGun> gunAtItem(int item, int first) {
+    const int n = item - first;
+    if (n < 0 || size_t(n) >= gunTable().soldCount()) return std::nullopt;
+    return gunTable().byPrice()[size_t(n)];
+}
+
+std::vector<std::vector<int>> itemTable(size_t size) {
+    return std::vector<std::vector<int>>(std::max<size_t>(size, 3), std::vector<int>(size));
 }
 
 bool buyShopGun(GunLockFields& locks, ShopGun gun, float price, SettingsStore* store) {
@@ -94,7 +41,7 @@ bool buyShopGun(GunLockFields& locks, ShopGun gun, float price, SettingsStore* s
     shopManager::coins -= price;
     owned = kOwned;
     if (store) {
-        store->SetInt(shopGunInfo(gun).key, kOwned);
+        store->SetInt(gunTable().sold(gun).saved, kOwned);
         store->SetFloat(kCoinsKey, shopManager::coins);
     }
     return true;

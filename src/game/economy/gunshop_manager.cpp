@@ -23,10 +23,13 @@ void gunshopManager::describe(TypeBuilder<gunshopManager>& t) {
     describeGunPurchases(t);
 }
 
+gunshopManager::gunshopManager() : guns(itemTable(gunTable().soldCount() + 1)) {}
+
 void gunshopManager::Start() {
-    for (int n = 1; n <= kShopGunCount; ++n) {
-        guns[kItemRow][n] = n;
-        guns[kPriceRow][n] = shopGunInfo(shopGunsByPrice()[size_t(n - 1)]).price;
+    const GunTable& table = gunTable();
+    for (size_t n = 1; n <= table.soldCount(); ++n) {
+        guns[kItemRow][n] = int(n);
+        guns[kPriceRow][n] = table.sold(table.byPrice()[n - 1]).price;
     }
     loadOwnership(world().service<SettingsStore>());
     showCoins();
@@ -43,16 +46,14 @@ void gunshopManager::Reset() {
 }
 
 std::optional<int> gunshopManager::priceOf(int itemId) const {
-    if (itemId < 0 || itemId >= kTableSize) return std::nullopt;
-    return guns[kPriceRow][itemId];
+    if (itemId < 0 || size_t(itemId) >= guns[kPriceRow].size()) return std::nullopt;
+    return guns[kPriceRow][size_t(itemId)];
 }
 
 std::optional<std::string> gunshopManager::priceLabel(int itemId) {
     const std::optional<int> price = priceOf(itemId);
     if (!price) return std::nullopt;
-    std::optional<ShopGun> gun;
-    if (itemId >= 1 && itemId <= kShopGunCount) gun = shopGunsByPrice()[size_t(itemId - 1)];
-    return itemLabel(*price, gun, *this);
+    return itemLabel(*price, gunAtItem(itemId, 1), *this);
 }
 
 void gunshopManager::buyGun(ShopGun gun) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -16,17 +16,19 @@ namespace pb {
 template <class T>
 class TypeBuilder;
 
-// The gun shop: sells for good the seven guns that coins buy. Each gun button carries a ButtonInfo2
+// The gun shop: sells for good the guns that coins buy. Each gun button carries a ButtonInfo2
 // naming the item (and so the price); the operation bound to it names the gun. A bought gun's key
 // holds 2 and its transparent button (the lock over it) is hidden from then on.
 class gunshopManager : public Behaviour, public GunPurchases<gunshopManager> {
 public:
-    static constexpr int kTableSize = 8;
     static constexpr int kItemRow = 1;
     static constexpr int kPriceRow = 2;
 
-    // Filled on the first frame: row 1 numbers the items, row 2 prices items 1 to 7.
-    std::array<std::array<int, kTableSize>, kTableSize> guns{};
+    gunshopManager();
+
+    // Square, one more wide than there are guns for sale (and at least three). Filled on the first
+    // frame: row 1 numbers the items, row 2 prices items 1 to n, cheapest first.
+    std::vector<std::vector<int>> guns;
     // Mirrors the coin balance, which is what purchases spend.
     static float coins1;
     Ref<Text> coinsTXT;

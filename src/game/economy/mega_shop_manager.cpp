@@ -17,7 +17,11 @@ namespace pb {
 namespace {
 
 constexpr std::array<int, 9> kAllyPrices{100, 100, 200, 250, 300, 500, 550, 600, 700};
-constexpr int kItemCount = 17;
+
+// The numbered items: the allies, the guns, and one more that the table has always numbered unpriced.
+size_t itemCount() {
+    return size_t(megaShopManager::kFirstGunItem) + gunTable().soldCount();
+}
 
 }  // namespace
 
@@ -29,12 +33,15 @@ void megaShopManager::describe(TypeBuilder<megaShopManager>& t) {
     describeAllyPurchases(t);
 }
 
+megaShopManager::megaShopManager() : item(itemTable(itemCount() + 1)) {}
+
 void megaShopManager::Start() {
     showCoins();
-    for (int n = 1; n <= kItemCount; ++n) item[kItemRow][n] = n;
+    const GunTable& table = gunTable();
+    for (size_t n = 1; n <= itemCount(); ++n) item[kItemRow][n] = int(n);
     for (size_t i = 0; i < kAllyPrices.size(); ++i) item[kPriceRow][i + 1] = kAllyPrices[i];
-    for (int n = 0; n < kShopGunCount; ++n)
-        item[kPriceRow][kFirstGunItem + n] = shopGunInfo(shopGunsByPrice()[size_t(n)]).price;
+    for (size_t n = 0; n < table.soldCount(); ++n)
+        item[kPriceRow][kFirstGunItem + n] = table.sold(table.byPrice()[n]).price;
     loadOwnership(world().service<SettingsStore>());
 }
 
@@ -44,17 +51,14 @@ void megaShopManager::Update() {
 }
 
 std::optional<int> megaShopManager::priceOf(int itemId) const {
-    if (itemId < 0 || itemId >= kTableSize) return std::nullopt;
-    return item[kPriceRow][itemId];
+    if (itemId < 0 || size_t(itemId) >= item[kPriceRow].size()) return std::nullopt;
+    return item[kPriceRow][size_t(itemId)];
 }
 
 std::optional<std::string> megaShopManager::priceLabel(int itemId) {
     const std::optional<int> price = priceOf(itemId);
     if (!price) return std::nullopt;
-    std::optional<ShopGun> gun;
-    if (itemId >= kFirstGunItem && itemId < kFirstGunItem + kShopGunCount)
-        gun = shopGunsByPrice()[size_t(itemId - kFirstGunItem)];
-    return itemLabel(*price, gun, *this);
+    return itemLabel(*price, gunAtItem(itemId, kFirstGunItem), *this);
 }
 
 void megaShopManager::showCoins() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -18,7 +18,7 @@ class allySpawner;
 template <class T>
 class TypeBuilder;
 
-// The in-level shop: the nine allies and the seven guns in one panel, at the ally and gun shops'
+// The in-level shop: the nine allies and the guns for sale in one panel, at the ally and gun shops'
 // prices. It spends the one coin balance, like the other shops; `coins` only mirrors it, so coins
 // paid while the shop is open can be spent at once and none of them is written over.
 // Ally buttons carry a ButtonInfo, gun buttons a ButtonInfo2, each naming a column of `item`.
@@ -26,13 +26,15 @@ class megaShopManager : public Behaviour,
                         public AllyPurchases<megaShopManager>,
                         public GunPurchases<megaShopManager> {
 public:
-    static constexpr int kTableSize = 18;
     static constexpr int kItemRow = 1;
     static constexpr int kPriceRow = 2;
     static constexpr int kFirstGunItem = 10;
 
-    // Filled on the first frame: row 1 numbers the items, row 2 prices allies 1 to 9 and guns 10 to 16.
-    std::array<std::array<int, kTableSize>, kTableSize> item{};
+    megaShopManager();
+
+    // Square, two wider than the items. Filled on the first frame: row 1 numbers the items, row 2
+    // prices allies 1 to 9 and the guns from 10, cheapest first.
+    std::vector<std::vector<int>> item;
     float coins = 0;
     Ref<Text> coinsTXT;
     Ref<allySpawner> AS;

@@ -19,13 +19,6 @@ struct Offer {
     bool owned = false;
 };
 
-// The gun a shop's item sells when the item is one of `first` to `first` + 6, cheapest first.
-std::optional<ShopGun> gunAt(int item, int first) {
-    const int n = item - first;
-    if (n < 0 || n >= kShopGunCount) return std::nullopt;
-    return shopGunsByPrice()[size_t(n)];
-}
-
 std::optional<Offer> priced(std::optional<int> price, GunLockFields* locks, std::optional<ShopGun> gun) {
     if (!price) return std::nullopt;
     return Offer{float(*price), locks && gun && locks->ownership(*gun) == kOwned};
@@ -34,11 +27,11 @@ std::optional<Offer> priced(std::optional<int> price, GunLockFields* locks, std:
 std::optional<Offer> offerOf(GameObject& shop, int item) {
     if (auto* allies = shop.GetComponent<shopManager>()) return priced(allies->priceOf(item), nullptr, {});
     if (auto* guns = shop.GetComponent<gunshopManager>())
-        return priced(guns->priceOf(item), guns, gunAt(item, 1));
+        return priced(guns->priceOf(item), guns, gunAtItem(item, 1));
     if (auto* level = shop.GetComponent<megaShopManager>())
-        return priced(level->priceOf(item), level, gunAt(item, megaShopManager::kFirstGunItem));
+        return priced(level->priceOf(item), level, gunAtItem(item, megaShopManager::kFirstGunItem));
     if (auto* ammo = shop.GetComponent<ammoShop>()) {
-        const std::optional<ShopGun> gun = gunAt(item, 1);
+        const std::optional<ShopGun> gun = gunAtItem(item, 1);
         if (!gun) return std::nullopt;
         return Offer{ammo->priceOf(*gun), ammo->ownership(*gun) == kOwned};
     }

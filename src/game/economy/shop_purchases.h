@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/prefab.h"
 #include "game/allies/ally_spawner.h"
 #include "game/economy/gun_ownership.h"
@@ -50,41 +52,21 @@ private:
     }
 };
 
-// The seven gun purchases of every shop that sells guns, one bound operation per gun, each handing
-// its gun to the shop's own `buyGun`; with them come the shop's ownership and lock fields.
+// The gun purchases of every shop that sells guns, one bound operation per gun of the gun table under
+// the name the table gives, each handing its gun to the shop's own `buyGun`; with them come the
+// shop's ownership and lock fields.
 template <class Shop>
 class GunPurchases : public GunLockFields {
 public:
-    void purplegun() { buy(ShopGun::purple); }
-    void gassycannon() { buy(ShopGun::gassy); }
-    void firegun() { buy(ShopGun::fire); }
-    void bubblegun() { buy(ShopGun::bubbles); }
-    void chainsaw() { buy(ShopGun::chainsaw); }
-    void speedgun() { buy(ShopGun::speed); }
-    void whitegun() { buy(ShopGun::white); }
-
-    // The ownership and lock fields, then the seven operations.
+    // The ownership and lock fields, then the operations.
     template <class Builder>
     static void describeGunPurchases(Builder& t) {
         describeGunLocks<Shop>(t);
-        t.operation(
-             "purplegun", +[](Shop& shop) { shop.purplegun(); })
-            .operation(
-                "gassycannon", +[](Shop& shop) { shop.gassycannon(); })
-            .operation(
-                "firegun", +[](Shop& shop) { shop.firegun(); })
-            .operation(
-                "bubblegun", +[](Shop& shop) { shop.bubblegun(); })
-            .operation(
-                "chainsaw", +[](Shop& shop) { shop.chainsaw(); })
-            .operation(
-                "speedgun", +[](Shop& shop) { shop.speedgun(); })
-            .operation(
-                "whitegun", +[](Shop& shop) { shop.whitegun(); });
+        const GunTable& guns = gunTable();
+        for (ShopGun gun = 0; gun < guns.soldCount(); ++gun)
+            t.operation(guns.sold(gun).buy,
+                        std::function<void(Shop&)>([gun](Shop& shop) { shop.buyGun(gun); }));
     }
-
-private:
-    void buy(ShopGun gun) { static_cast<Shop&>(*this).buyGun(gun); }
 };
 
 }  // namespace pb

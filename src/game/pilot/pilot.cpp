@@ -21,6 +21,7 @@
 #include "game/economy/shop_labels.h"
 #include "game/economy/shop_manager.h"
 #include "game/player/bar.h"
+#include "game/shared/gun_table.h"
 
 namespace pb {
 
@@ -28,9 +29,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kHostileShots{"enemybullet", "enemySpeedBullet", "alienBullet",
                                                         "robotbullet"};
-// The ranged guns it rotates through, by their selector keys: default, purple, gassy, speed, white.
-constexpr std::array<std::string_view, 5> kRangedGuns{"1", "2", "4", "6", "7"};
-constexpr std::string_view kChainsaw = "8";
 
 constexpr float kStandOff = 6.0f;      // how far from a target it likes to shoot from
 constexpr float kRowTolerance = 0.5f;  // how far off a target's row a shot still meets it
@@ -175,7 +173,10 @@ Nearest nearestOf(const std::vector<GameObject*>& objects, Vec2 me, const GameOb
 
 }  // namespace
 
-Pilot::Pilot(uint64_t seed) : random_(seed ^ 0x9e3779b97f4a7c15ULL) {}
+Pilot::Pilot(uint64_t seed)
+    : random_(seed ^ 0x9e3779b97f4a7c15ULL),
+      rangedKeys_(gunTable().pilotKeys()),
+      crowdKey_(gunTable().crowdKey()) {}
 
 Pilot::Aim Pilot::chooseAim(const World& world, Vec2 me, float healthFraction) {
     if (healthFraction < kHealBelow) {
@@ -374,16 +375,16 @@ bool selectorAnswers(const World& world, std::string_view key) {
 void Pilot::switchWeapons(const World& world, Vec2 me, InputState& input) {
     int crowd = 0;
     for (const Vec2 threat : threatPlaces_) crowd += distance(threat, me) < 1.6f;
-    if (crowd >= 3 && frame_ >= nextSwitch_ && selectorAnswers(world, kChainsaw)) {
-        input.pressKey(kChainsaw);
+    if (crowd >= 3 && frame_ >= nextSwitch_ && crowdKey_ && selectorAnswers(world, *crowdKey_)) {
+        input.pressKey(*crowdKey_);
         nextSwitch_ = frame_ + 120;
         return;
     }
-    if (frame_ < nextSwitch_) return;
-    // The next gun it owns; the default gun always is.
-    do weapon_ = (weapon_ + 1) % int(kRangedGuns.size());
-    while (weapon_ != 0 && !selectorAnswers(world, kRangedGuns[size_t(weapon_)]));
-    input.pressKey(kRangedGuns[size_t(weapon_)]);
+    if (frame_ < nextSwitch_ || rangedKeys_.empty()) return;
+    // The next gun it owns; its first gun, the free one, always is.
+    do weapon_ = (weapon_ + 1) % int(rangedKeys_.size());
+    while (weapon_ != 0 && !selectorAnswers(world, rangedKeys_[size_t(weapon_)]));
+    input.pressKey(rangedKeys_[size_t(weapon_)]);
     nextSwitch_ = frame_ + kFramesPerWeapon;
 }
 

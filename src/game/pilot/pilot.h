@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -90,6 +91,9 @@ private:
     int stuckFrames_ = 0;
     Vec2 detour_{};
     int detourFrames_ = 0;
+    // The guns it fires in turn and the weapon it takes up in a crowd, by their selectors' keys.
+    std::vector<std::string> rangedKeys_;
+    std::optional<std::string> crowdKey_;
     int weapon_ = 0;
     uint64_t nextSwitch_ = 0;
     enum class Shopping : uint8_t { Idle, Opening, Closing };

@@ -1,113 +1,62 @@
 #include "game/player/weapon_switching.h"
 
-#include <algorithm>
-#include <array>
+#include <functional>
 
 #include "engine/core/registry.h"
+#include "game/shared/gun_table.h"
 
 namespace pb {
 
-using SwitchedObject = Ref<GameObject> weaponSwitching::*;
-
-// What one selector shows; everything else it hides.
-struct WeaponSelection {
-    SwitchedObject weapon;
-    std::array<SwitchedObject, 2> buttons{};  // an empty slot shows nothing
-};
-
 namespace {
-using W = weaponSwitching;
 
-struct SwitchedField {
-    const char* name;
-    SwitchedObject member;
-};
+size_t buttonCount() {
+    size_t count = 0;
+    for (const GunRow& row : gunTable().rows()) count += row.buttons.size();
+    return count;
+}
 
-// Every switched object, in the order their active states are set.
-constexpr SwitchedField kSwitched[] = {
-    {"Defaultgun", &W::Defaultgun},
-    {"Purplegun", &W::Purplegun},
-    {"Redgun", &W::Redgun},
-    {"Gassygun", &W::Gassygun},
-    {"clowngun", &W::clowngun},
-    {"ImpStick", &W::ImpStick},
-    {"Hammer", &W::Hammer},
-    {"Speedgun", &W::Speedgun},
-    {"Whitegun", &W::Whitegun},
-    {"Chainsaw", &W::Chainsaw},
-    {"yellowButton", &W::yellowButton},
-    {"blueButton", &W::blueButton},
-    {"purpleButton", &W::purpleButton},
-    {"mainpurpleButton", &W::mainpurpleButton},
-    {"fireButton", &W::fireButton},
-    {"gassyButton", &W::gassyButton},
-    {"maingassyButton", &W::maingassyButton},
-    {"clownButton", &W::clownButton},
-    {"mainclownButton", &W::mainclownButton},
-    {"hammerButton", &W::hammerButton},
-    {"speedButton", &W::speedButton},
-    {"whitegunButton", &W::whitegunButton},
-    {"mainwhitegunButton", &W::mainwhitegunButton},
-};
+// Where the buttons of `row` start among all the table's buttons.
+size_t firstButtonOf(size_t row) {
+    size_t first = 0;
+    for (size_t r = 0; r < row; ++r) first += gunTable().rows()[r].buttons.size();
+    return first;
+}
 
-constexpr WeaponSelection kDefaultgun{&W::Defaultgun, {&W::yellowButton, &W::blueButton}};
-constexpr WeaponSelection kPurplegun{&W::Purplegun, {&W::purpleButton, &W::mainpurpleButton}};
-constexpr WeaponSelection kRedgun{&W::Redgun, {&W::fireButton}};
-constexpr WeaponSelection kGassygun{&W::Gassygun, {&W::gassyButton, &W::maingassyButton}};
-constexpr WeaponSelection kClowngun{&W::clowngun, {&W::clownButton, &W::mainclownButton}};
-constexpr WeaponSelection kSpeedgun{&W::Speedgun, {&W::speedButton}};
-constexpr WeaponSelection kWhitegun{&W::Whitegun, {&W::whitegunButton, &W::mainwhitegunButton}};
-constexpr WeaponSelection kChainsaw{&W::Chainsaw, {}};
+// The level starts on the first weapon of the table that a selector chooses and no shop sells.
+size_t defaultRow() {
+    const auto& rows = gunTable().rows();
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (!rows[r].sold() && !rows[r].select.empty()) return r;
+    return 0;
+}
+
 }  // namespace
 
+weaponSwitching::weaponSwitching() : weapons(gunTable().rows().size()), buttons(buttonCount()) {}
+
 void weaponSwitching::describe(TypeBuilder<weaponSwitching>& t) {
-    for (const SwitchedField& f : kSwitched) t.field(f.name, f.member);
-    t.operation("defaultgun", &W::defaultgun)
-        .operation("purplegun", &W::purplegun)
-        .operation("redgun", &W::redgun)
-        .operation("gassygun", &W::gassygun)
-        .operation("Clowngun", &W::Clowngun)
-        .operation("speedgun", &W::speedgun)
-        .operation("whitegun", &W::whitegun)
-        .operation("chainsaw", &W::chainsaw);
+    const auto& rows = gunTable().rows();
+    for (size_t r = 0; r < rows.size(); ++r) t.field(rows[r].weapon, &weaponSwitching::weapons, r);
+    for (size_t r = 0, b = 0; r < rows.size(); ++r)
+        for (const std::string& button : rows[r].buttons) t.field(button, &weaponSwitching::buttons, b++);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (!rows[r].select.empty())
+            t.operation(rows[r].select,
+                        std::function<void(weaponSwitching&)>([r](weaponSwitching& w) { w.select(r); }));
 }
 
 void weaponSwitching::Start() {
-    defaultgun();
+    select(defaultRow());
 }
 
-void weaponSwitching::defaultgun() {
-    show(kDefaultgun);
-}
-void weaponSwitching::purplegun() {
-    show(kPurplegun);
-}
-void weaponSwitching::redgun() {
-    show(kRedgun);
-}
-void weaponSwitching::gassygun() {
-    show(kGassygun);
-}
-void weaponSwitching::Clowngun() {
-    show(kClowngun);
-}
-void weaponSwitching::speedgun() {
-    show(kSpeedgun);
-}
-void weaponSwitching::whitegun() {
-    show(kWhitegun);
-}
-void weaponSwitching::chainsaw() {
-    show(kChainsaw);
-}
-
-void weaponSwitching::show(const WeaponSelection& selection) {
-    for (const SwitchedField& f : kSwitched) {
-        const bool shown = f.member == selection.weapon ||
-                           std::find(std::begin(selection.buttons), std::end(selection.buttons), f.member) !=
-                               std::end(selection.buttons);
-        if (GameObject* o = (this->*f.member).get()) o->SetActive(shown);
-    }
+// Weapons first, then buttons, each in the table's order.
+void weaponSwitching::select(size_t row) {
+    for (size_t r = 0; r < weapons.size(); ++r)
+        if (GameObject* o = weapons[r].get()) o->SetActive(r == row);
+    const size_t first = firstButtonOf(row);
+    const size_t last = first + (row < gunTable().rows().size() ? gunTable().rows()[row].buttons.size() : 0);
+    for (size_t b = 0; b < buttons.size(); ++b)
+        if (GameObject* o = buttons[b].get()) o->SetActive(b >= first && b < last);
 }
 
 }  // namespace pb

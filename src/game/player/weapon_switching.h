@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -7,51 +9,26 @@ namespace pb {
 
 template <class T>
 class TypeBuilder;
-struct WeaponSelection;
+struct GunRow;
 
 // Shows one of the player's weapons and the buttons that fire it, hiding every other weapon and
 // button. The selected weapon is only the pattern of shown objects; the level starts on the default gun.
+// The weapons, their buttons and the operations that show them are the gun table's: one field per
+// weapon object and per button, one operation per weapon a selector chooses, under the table's names.
 class weaponSwitching : public Behaviour {
 public:
-    Ref<GameObject> Defaultgun;
-    Ref<GameObject> Purplegun;
-    Ref<GameObject> Redgun;
-    Ref<GameObject> Gassygun;
-    Ref<GameObject> clowngun;  // the clown gun's object, not the spray switch of the same name
-    Ref<GameObject> ImpStick;
-    Ref<GameObject> Hammer;
-    Ref<GameObject> Speedgun;
-    Ref<GameObject> Whitegun;
-    Ref<GameObject> Chainsaw;
-    Ref<GameObject> yellowButton;
-    Ref<GameObject> blueButton;
-    Ref<GameObject> purpleButton;
-    Ref<GameObject> mainpurpleButton;
-    Ref<GameObject> fireButton;
-    Ref<GameObject> gassyButton;
-    Ref<GameObject> maingassyButton;
-    Ref<GameObject> clownButton;
-    Ref<GameObject> mainclownButton;
-    Ref<GameObject> hammerButton;
-    Ref<GameObject> speedButton;
-    Ref<GameObject> whitegunButton;
-    Ref<GameObject> mainwhitegunButton;
+    weaponSwitching();
 
-    void defaultgun();
-    void purplegun();
-    void redgun();
-    void gassygun();
-    void Clowngun();
-    void speedgun();
-    void whitegun();
-    void chainsaw();
+    // In the table's order, each row's weapon; then each row's buttons.
+    std::vector<Ref<GameObject>> weapons;
+    std::vector<Ref<GameObject>> buttons;
+
+    // Shows the weapon of the table's row `row` and its buttons.
+    void select(size_t row);
 
     void Start() override;
 
     static void describe(TypeBuilder<weaponSwitching>& t);
-
-private:
-    void show(const WeaponSelection& selection);
 };
 
 }  // namespace pb
