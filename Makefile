@@ -1,10 +1,11 @@
 # The two commands of the README: `make play` and `make test`. Everything else is a step of those.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build deps asan-build web serve-web bench fuzz format format-check clean
+.PHONY: play test build deps asan-build tsan-build web serve-web bench fuzz format format-check clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -28,6 +29,14 @@ $(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+$(TSAN_BUILD)/CMakeCache.txt: Makefile | deps
+	cmake -S . -B $(TSAN_BUILD) -DPB_WERROR=ON -DPB_TSAN=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	@touch $@
+
+# Only what the tests of the threaded code need: no tools of their own, benchmarks or fuzz targets.
+tsan-build: deps $(TSAN_BUILD)/CMakeCache.txt
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target pb_tests pb_race_probe
+
 # The browser build in $(WEB)/www: the libraries from Debian's sources once (cached in $(WEB)/deps),
 # then the game; the native build makes the sound clips it packs.
 WEB       ?= build-web
@@ -41,9 +50,10 @@ serve-web: web
 
 # The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
 # running ctest there by hand checks exactly what this does.
-test: format-check build asan-build web
+test: format-check build asan-build tsan-build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 format-check: deps
 	./scripts/format.sh check
@@ -64,4 +74,4 @@ format: deps
 	./scripts/format.sh fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) build-bench build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(WEB) build-bench build-fuzz

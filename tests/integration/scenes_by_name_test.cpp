@@ -182,10 +182,9 @@ TEST_F(MenuButtonWithIntro, TheWonLevelsMenuButtonGoesToTheLevelSelect) {
 
 // A level with a misspelt name, chosen in the menu, stays out: the menu keeps running and the log says why.
 TEST_F(MenuSession, ALevelThatFailsItsCheckLeavesTheMenuRunning) {
-    open(contentCopy("content-bad-level", "scenes/level1.json", "\"recipe\": \"floor\"",
-                     "\"recipe\": \"flor\""));
+    open(contentCopy("content-bad-level", "scenes/level1.json", "\"size\": [36", "\"sise\": [36"));
     EXPECT_EQ(after("level_select", "1"), "level_select");
-    EXPECT_TRUE(Log::tailContains("did you mean \"floor\"?"));
+    EXPECT_TRUE(Log::tailContains("did you mean \"size\"?"));
 }
 
 }  // namespace

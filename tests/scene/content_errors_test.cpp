@@ -46,6 +46,22 @@ const std::pair<std::string, std::string> kWidget{
     "   \"children\": [{\"name\": \"Shadow\"}]},\n"
     "  {\"name\": \"Icon\"}, {\"name\": \"Icon\"}]}"};
 
+// A template whose copies give its size, count and label.
+const std::pair<std::string, std::string> kSized{
+    "templates/t/p.json",
+    "{\"parameters\": {\"size\": [4, 2], \"count\": 3, \"label\": \"x\"},\n"
+    " \"name\": \"p\", \"position\": [\"=size.x / 2\", 0],\n"
+    " \"components\": {\"TestProbe\": {\"count\": \"$count\", \"label\": \"$label\"}}}"};
+
+std::pair<std::string, std::string> sceneCopying(const std::string& copy) {
+    return {"scenes/t.json", "{\"name\": \"t\", \"objects\": [\n  " + copy + "\n]}"};
+}
+
+std::pair<std::string, std::string> templateQ(const std::string& parameters, const std::string& position) {
+    return {"templates/t/q.json",
+            "{\"parameters\": " + parameters + ",\n \"name\": \"q\",\n \"position\": " + position + "}"};
+}
+
 const ErrorCase kCases[] = {
     {"malformed JSON",
      {{"scenes/t.json",
@@ -411,6 +427,55 @@ const ErrorCase kCases[] = {
      3,
      "object \"w\"",
      "nothere"},
+    {"unknown parameter on a copy",
+     {kSized, sceneCopying("{\"name\": \"c\", \"template\": \"t/p\", \"sise\": [1, 2]}")},
+     "scenes/t.json",
+     2,
+     "object \"c\"",
+     "unknown key \"sise\", and no parameter of the template (did you mean \"size\"?)"},
+    {"parameter of the wrong kind",
+     {kSized, sceneCopying("{\"name\": \"c\", \"template\": \"t/p\", \"size\": \"big\"}")},
+     "scenes/t.json",
+     2,
+     "object \"c\"",
+     "parameter \"size\" of template \"t/p\": expected a list of 2 numbers, got the string \"big\""},
+    {"list parameter of the wrong length",
+     {kSized, sceneCopying("{\"name\": \"c\", \"template\": \"t/p\", \"size\": [1, 2, 3]}")},
+     "scenes/t.json",
+     2,
+     "object \"c\"",
+     "expected a list of 2 numbers, got a list"},
+    {"parameter the template cannot take",
+     {kSized, sceneCopying("{\"name\": \"c\", \"template\": \"t/p\", \"count\": 1.5}")},
+     "templates/t/p.json",
+     3,
+     "object \"p\"",
+     "TestProbe.count"},
+    {"unknown parameter in a template",
+     {templateQ("{\"size\": [4, 2]}", "[\"=sise.x / 2\", 0]"), sceneCopying("{\"template\": \"t/q\"}")},
+     "templates/t/q.json",
+     3,
+     "object \"q\"",
+     "\"=sise.x / 2\": unknown parameter \"sise\" (did you mean \"size\"?)"},
+    {"expression that divides by zero",
+     {templateQ("{\"size\": [4, 2]}", "[\"=size.x / (size.y - 2)\", 0]"),
+      sceneCopying("{\"template\": \"t/q\"}")},
+     "templates/t/q.json",
+     3,
+     "object \"q\"",
+     "divides by zero"},
+    {"side of a number",
+     {templateQ("{\"width\": 4}", "[\"=width.x\", 0]"), sceneCopying("{\"template\": \"t/q\"}")},
+     "templates/t/q.json",
+     3,
+     "object \"q\"",
+     "only a list of two numbers has .x and .y"},
+    {"parameter hiding an object key",
+     {templateQ("{\"position\": [0, 0]}", "[0, 0]"), sceneCopying("{\"template\": \"t/q\"}")},
+     "templates/t/q.json",
+     1,
+     "root",
+     "parameter \"position\" would hide the object key of that name"},
 };
 
 class ContentErrorTest : public testing::TestWithParam<ErrorCase> {

@@ -10,17 +10,24 @@ namespace pb {
 
 namespace {
 
-// The sanitizers must see every block freed, so under them the blocks come straight from the heap.
+// Under the address sanitizer the pool's free blocks are poisoned, as the heap's are: a block may
+// be touched only between its allocation and its release, and only as far as the size asked for.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
+#define PB_POISON_FREE_BLOCKS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
+#define PB_POISON_FREE_BLOCKS 1
 #endif
+#endif
+
+#if defined(PB_POISON_FREE_BLOCKS)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define PB_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define PB_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
 #else
-constexpr bool kPooled = true;
+#define PB_POISON(block, size) ((void)(block), (void)(size))
+#define PB_UNPOISON(block, size) ((void)(block), (void)(size))
 #endif
 
 // Blocks above this size (a rare, very large component) go to the heap; everything a game object is
@@ -34,6 +41,20 @@ constexpr std::size_t kChunkBytes = 16 * 1024;
 struct FreeBlock {
     FreeBlock* next;
 };
+
+// The link of a free block lies in its own poisoned bytes: only the pool opens them, for as long
+// as it reads or writes the link.
+FreeBlock* nextOf(FreeBlock* block) {
+    PB_UNPOISON(block, sizeof(FreeBlock));
+    FreeBlock* next = block->next;
+    PB_POISON(block, sizeof(FreeBlock));
+    return next;
+}
+void link(FreeBlock* block, FreeBlock* next) {
+    PB_UNPOISON(block, sizeof(FreeBlock));
+    block->next = next;
+    PB_POISON(block, sizeof(FreeBlock));
+}
 
 std::size_t classOf(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / kGrain;
@@ -82,7 +103,7 @@ public:
     void release(void* block, std::size_t index) {
         std::lock_guard lock(lock_);
         auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = free_[index];
+        link(freed, free_[index]);
         free_[index] = freed;
         ++freeCount_[index];
     }
@@ -90,7 +111,7 @@ public:
         std::lock_guard lock(lock_);
         if (!free_[index]) refill(index, kChunkBytes / blockSizeOf(index));
         FreeBlock* block = free_[index];
-        free_[index] = block->next;
+        free_[index] = nextOf(block);
         --freeCount_[index];
         return block;
     }
@@ -112,12 +133,12 @@ private:
         FreeBlock* first = from;
         FreeBlock* last = first;
         uint32_t moved = 1;
-        while (moved < most && last->next) {
-            last = last->next;
+        for (FreeBlock* next = nextOf(last); moved < most && next; next = nextOf(last)) {
+            last = next;
             ++moved;
         }
-        from = last->next;
-        last->next = to;
+        from = nextOf(last);
+        link(last, to);
         to = first;
         return moved;
     }
@@ -125,10 +146,16 @@ private:
         const std::size_t blockSize = blockSizeOf(index);
         const std::size_t count = std::max(wanted, std::size_t(8));
         auto* chunk = static_cast<unsigned char*>(::operator new(count* blockSize));
+#if defined(PB_POISON_FREE_BLOCKS)
+        // Its links lie in poisoned bytes, which the leak check does not read: the chunk is kept
+        // on purpose, for the life of the process.
+        __lsan_ignore_object(chunk);
+#endif
+        PB_POISON(chunk, count * blockSize);
         FreeBlock*& head = free_[index];
         for (std::size_t i = count; i-- > 0;) {
             auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockSize);
-            block->next = head;
+            link(block, head);
             head = block;
         }
         made_[index] += count;
@@ -160,29 +187,35 @@ ThreadBlocks::~ThreadBlocks() {
 }  // namespace
 
 void* BlockPool::allocate(std::size_t size) {
-    if (!kPooled || size > kLargestPooledBlock) return ::operator new(size);
+    if (size > kLargestPooledBlock) return ::operator new(size);
     const std::size_t index = classOf(size);
-    if (threadBlocksGone) return pool().take(index);
-    ThreadBlocks& mine = threadBlocks;
-    if (!mine.head[index]) pool().lend(index, mine);
-    FreeBlock* block = mine.head[index];
-    mine.head[index] = block->next;
-    --mine.count[index];
+    FreeBlock* block;
+    if (threadBlocksGone) {
+        block = static_cast<FreeBlock*>(pool().take(index));
+    } else {
+        ThreadBlocks& mine = threadBlocks;
+        if (!mine.head[index]) pool().lend(index, mine);
+        block = mine.head[index];
+        mine.head[index] = nextOf(block);
+        --mine.count[index];
+    }
+    PB_UNPOISON(block, size);
     return block;
 }
 
 void BlockPool::keepRoomForAsManyAgain() {
-    if (kPooled) pool().keepRoomForAsManyAgain(threadBlocks);
+    pool().keepRoomForAsManyAgain(threadBlocks);
 }
 
 void BlockPool::release(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!kPooled || size > kLargestPooledBlock) return ::operator delete(block, size);
+    if (size > kLargestPooledBlock) return ::operator delete(block, size);
     const std::size_t index = classOf(size);
+    PB_POISON(block, blockSizeOf(index));
     if (threadBlocksGone) return pool().release(block, index);
     ThreadBlocks& mine = threadBlocks;
     auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = mine.head[index];
+    link(freed, mine.head[index]);
     mine.head[index] = freed;
     if (++mine.count[index] > kMostHeld) pool().takeBack(index, mine, kBatch);
 }

@@ -8,7 +8,7 @@ namespace pb {
 // template copied once more after its last copies went away takes nothing new from the heap, which
 // at a few hundred spawns a second is what keeps a frame off the allocator. Safe from any thread:
 // each keeps a few free blocks of every size for itself and trades them with the others in batches.
-// The sanitizer build hands every block to the heap instead, so a use after free is still caught.
+// Under the address sanitizer its free blocks are poisoned, so a use after free is still caught.
 struct BlockPool {
     static void* allocate(std::size_t size);
     static void release(void* block, std::size_t size) noexcept;

@@ -217,6 +217,22 @@ int JsonDocument::line(const Json& node) const {
     return it != lines_.end() && it->first == &node ? it->second : 0;
 }
 
+void JsonDocument::replaceString(const Json& node, Json value) {
+    const int at = line(node);
+    // The document owns the node; a string has nothing under it whose line would go stale.
+    Json& target = const_cast<Json&>(node);
+    target = std::move(value);
+    std::function<void(const Json&)> place = [&](const Json& inner) {
+        for (const Json& element : inner) {
+            lines_.emplace_back(&element, at);
+            if (element.is_structured()) place(element);
+        }
+    };
+    if (target.is_structured()) place(target);
+    std::sort(lines_.begin(), lines_.end(),
+              [](const auto& a, const auto& b) { return std::less<const Json*>()(a.first, b.first); });
+}
+
 std::optional<JsonDocument> parseJson(std::string_view text, const JsonLimits& limits, ErrorList& errors) {
     TextPosition position;
     DomBuilder builder(text, position, limits.maxDepth, errors);

@@ -30,6 +30,9 @@ public:
     const Json& root() const { return *root_; }
     // The line where `node` began (for a member: its key's line); 0 for a node of another document.
     int line(const Json& node) const;
+    // Puts `value` in place of `node`, a string of this document; whatever `value` holds is then
+    // said to begin on the string's line.
+    void replaceString(const Json& node, Json value);
 
 private:
     friend std::optional<JsonDocument> parseJson(std::string_view, const JsonLimits&, ErrorList&);

@@ -7,9 +7,11 @@
 #include "engine/data/call_name.h"
 #include "engine/data/closest_name.h"
 #include "engine/data/content_path.h"
+#include "engine/data/quoted.h"
 #include "engine/data/value_reader.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/scene/template_library.h"
+#include "engine/scene/template_parameters.h"
 
 namespace pb {
 
@@ -30,10 +32,6 @@ const Section* findSection(std::string_view key) {
     for (const Section& s : kSections)
         if (s.key == key) return &s;
     return nullptr;
-}
-
-std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
 }
 
 std::string makeLabel(const Json& object, const std::string& path) {
@@ -71,6 +69,44 @@ void ObjectReader::readRoot(const Json& object, const std::string& path) {
     read(object, -1, path);
 }
 
+void ObjectReader::readTemplateRoot(const Json& object) {
+    templateRoot_ = true;
+    read(object, -1, "root");
+}
+
+bool ObjectReader::isObjectKey(std::string_view key) {
+    for (const char* k : {"id", "name", "tag", "layer", "active", "position", "scale", "rotation",
+                          "components", "children", "template", "overrides", "parameters"})
+        if (key == k) return true;
+    return findSection(key) != nullptr;
+}
+
+const TemplateEntry* ObjectReader::withParameters(const TemplateEntry& tmpl, const Json& object,
+                                                  const std::string& label) {
+    std::vector<std::pair<std::string, Json>> given;
+    bool sound = true;
+    for (const auto& [key, value] : object.items()) {
+        const TemplateParameter* parameter = findParameter(tmpl.parameters(), key);
+        if (!parameter) continue;
+        if (std::string problem = parameterMismatch(*parameter, value); !problem.empty()) {
+            error(value, label,
+                  "parameter " + inQuotes(key) + " of template " + inQuotes(tmpl.name()) + ": " + problem);
+            sound = false;
+        }
+        given.emplace_back(key, value);
+    }
+    if (!sound) return nullptr;
+    if (given.empty()) return &tmpl;
+    const TemplateEntry& variant = library_.withParameters(tmpl, given);
+    uses_.push_back(&variant);
+    if (!variant.errors().empty()) {
+        error(object, label,
+              "template " + inQuotes(tmpl.name()) + " has errors with the parameters given here");
+        return nullptr;
+    }
+    return &variant;
+}
+
 bool ObjectReader::makeRoom(size_t count, int line, const std::string& label) {
     const size_t limit = library_.content().limits().maxObjects;
     if (tree_.objects.size() + count <= limit) return true;
@@ -89,13 +125,18 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
     }
     if (full_) return;
     const std::string label = makeLabel(object, path);
+    const bool templateRoot = std::exchange(templateRoot_, false);
 
-    // A template copy comes first: the other keys of the object change the copy.
+    // A template copy comes first: the other keys of the object change the copy, or give the
+    // template's parameters.
     uint32_t index = 0;
     bool copy = false;
     auto templateKey = object.find("template");
     const TemplateEntry* tmpl =
         templateKey == object.end() ? nullptr : useTemplate(*templateKey, label, true);
+    const TemplateParameters* parameters =
+        tmpl && !tmpl->parameters().empty() ? &tmpl->parameters() : nullptr;
+    if (parameters) tmpl = withParameters(*tmpl, object, label);
     if (tmpl) {
         if (!makeRoom(tmpl->tree().objects.size(), doc_.line(object), label)) return;
         index = tree_.append(tmpl->tree(), parent);
@@ -113,9 +154,10 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
     std::vector<TypeId> named;  // component types this file names on this object
     bool hasName = false;
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
-        if (key == "template" || key == "overrides") continue;
+        if (key == "template" || key == "overrides" || (templateRoot && key == "parameters")) continue;
+        if (parameters && findParameter(*parameters, key)) continue;
         hasName = hasName || key == "name";
-        readKey(index, key, value, path, named, copy);
+        readKey(index, key, value, path, named, copy, parameters);
         if (full_) break;
     }
     // Last, so that a path may also name a child this copy adds.
@@ -134,7 +176,7 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
 }
 
 void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
-                           std::vector<TypeId>& named, bool copy) {
+                           std::vector<TypeId>& named, bool copy, const TemplateParameters* parameters) {
     // A copy: reading children grows the notes.
     const std::string label = notes_[index].label;
     std::string problem;
@@ -201,6 +243,10 @@ void ObjectReader::readKey(uint32_t index, const std::string& key, const Json& v
             return error(value, label, "children: expected a list, got " + describeJson(value));
         for (size_t i = 0; i < value.size() && !full_; ++i)
             read(value[i], int32_t(index), path + ".children[" + std::to_string(i) + "]");
+    } else if (parameters) {
+        error(value, label,
+              "unknown key " + inQuotes(key) + ", and no parameter of the template" +
+                  didYouMean(key, namesOf(*parameters, [](const TemplateParameter& p) { return p.name; })));
     } else {
         error(value, label, "unknown key " + inQuotes(key));
     }

@@ -10,6 +10,7 @@
 #include "engine/data/content_error.h"
 #include "engine/data/json_reader.h"
 #include "engine/scene/object_tree.h"
+#include "engine/scene/template_parameters.h"
 
 namespace pb {
 
@@ -27,9 +28,13 @@ public:
     // Reads `object` and everything under it as one root of the tree; `path` names it in errors
     // ("objects[2]", "root").
     void readRoot(const Json& object, const std::string& path);
+    // Reads a template file's one object, whose "parameters" the library has applied already.
+    void readTemplateRoot(const Json& object);
     ObjectTree finish();
     // The templates the file includes or names in fields.
     const std::vector<const TemplateEntry*>& uses() const { return uses_; }
+    // A key an object may have, which a parameter's name would hide.
+    static bool isObjectKey(std::string_view key);
 
 private:
     struct ObjectNotes {
@@ -48,13 +53,17 @@ private:
     };
 
     void read(const Json& object, int32_t parent, const std::string& path);
+    // `parameters`: those of the template this object copies, the names its other keys may mean.
     void readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
-                 std::vector<TypeId>& named, bool copy);
+                 std::vector<TypeId>& named, bool copy, const TemplateParameters* parameters = nullptr);
     void readComponent(uint32_t index, const std::string& typeName, const Json& fields,
                        const std::string& section, std::vector<TypeId>& named, bool copy);
     void readOverrides(uint32_t copy, const Json& overrides, const std::string& path);
     bool makeRoom(size_t count, int line, const std::string& label);
     const TemplateEntry* useTemplate(const Json& name, const std::string& label, bool include);
+    // The copy of `tmpl` made with the parameters `object` gives; null when they are wrong.
+    const TemplateEntry* withParameters(const TemplateEntry& tmpl, const Json& object,
+                                        const std::string& label);
 
     std::optional<FieldSetting> readField(const PendingField& pending);
     // That every sprite state set in this file is one of its recipe's.
@@ -85,6 +94,7 @@ private:
     std::unordered_map<std::string, IdSite> ids_;
     std::vector<const TemplateEntry*> uses_;
     bool full_ = false;
+    bool templateRoot_ = false;
 };
 
 }  // namespace pb

@@ -77,7 +77,7 @@ TemplateLibrary::Use TemplateLibrary::use(std::string_view name, bool include) {
     return {&e, UseResult::Ready, {}};
 }
 
-void TemplateLibrary::read(TemplateEntry& e) {
+void TemplateLibrary::read(TemplateEntry& e, const std::vector<std::pair<std::string, Json>>& given) {
     e.state_ = TemplateEntry::State::Reading;
     reading_.push_back(&e);
     const auto path = content_.templateFile(e.name());
@@ -88,8 +88,13 @@ void TemplateLibrary::read(TemplateEntry& e) {
         auto text = readContentFile(path, content_.limits().json.maxBytes, errors);
         auto doc = text ? parseJson(*text, content_.limits().json, errors) : std::nullopt;
         if (doc) {
+            e.parameters_ = readTemplateParameters(*doc, errors);
+            for (const auto& [name, value] : given)
+                for (TemplateParameter& p : e.parameters_)
+                    if (p.name == name) p.value = value;
+            if (!e.parameters_.empty()) applyTemplateParameters(*doc, e.parameters_, errors);
             ObjectReader reader(*doc, *this, errors);
-            reader.readRoot(doc->root(), "root");
+            reader.readTemplateRoot(doc->root());
             e.tree_ = reader.finish();
             e.uses_ = reader.uses();
         }
@@ -99,10 +104,26 @@ void TemplateLibrary::read(TemplateEntry& e) {
     e.state_ = TemplateEntry::State::Read;
 }
 
+const TemplateEntry& TemplateLibrary::withParameters(const TemplateEntry& tmpl,
+                                                     const std::vector<std::pair<std::string, Json>>& given) {
+    // No file name holds a "?": the key cannot meet a template's own.
+    std::string key = tmpl.name() + "?";
+    for (const auto& [name, value] : given) key += name + "=" + value.dump() + "&";
+    auto& slot = entries_[key];
+    if (!slot) {
+        slot = std::make_unique<TemplateEntry>();
+        slot->name_ = tmpl.name();
+        slot->file_ = tmpl.file();
+        slot->variant_ = true;
+        read(*slot, given);
+    }
+    return *slot;
+}
+
 std::vector<const TemplateEntry*> TemplateLibrary::loaded() const {
     std::vector<const TemplateEntry*> sound;
     for (const auto& [name, e] : entries_)
-        if (e->state_ == TemplateEntry::State::Read && e->found_ && e->errors_.empty())
+        if (e->state_ == TemplateEntry::State::Read && e->found_ && e->errors_.empty() && !e->variant_)
             sound.push_back(e.get());
     return sound;
 }

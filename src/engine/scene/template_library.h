@@ -11,6 +11,7 @@
 #include "engine/data/content_error.h"
 #include "engine/scene/content_root.h"
 #include "engine/scene/object_tree.h"
+#include "engine/scene/template_parameters.h"
 
 namespace pb {
 
@@ -23,6 +24,9 @@ public:
 
     const std::string& file() const { return file_; }
     const ObjectTree& tree() const { return tree_; }
+    // What a copy may give, with the values this entry was read with.
+    const TemplateParameters& parameters() const { return parameters_; }
+    const ContentErrors& errors() const { return errors_; }
 
 private:
     friend class TemplateLibrary;
@@ -35,6 +39,8 @@ private:
     ContentErrors errors_;  // of its own file
     ObjectTree tree_;
     std::vector<const TemplateEntry*> uses_;  // the templates it includes or names in fields
+    TemplateParameters parameters_;
+    bool variant_ = false;  // read with parameters a copy gave, for that copy's kind alone
 };
 
 // Every template read so far, by name ("effects/burst" is templates/effects/burst.json).
@@ -67,6 +73,10 @@ public:
     // only has to be sound by the time a copy is built: if its file exists it is queued (Pending) and
     // read by readQueued, so fields may name templates in any cycle.
     Use use(std::string_view name, bool include);
+    // The template read again with the parameters a copy gives in place of its own values. Copies
+    // that give the same values share one entry.
+    const TemplateEntry& withParameters(const TemplateEntry& tmpl,
+                                        const std::vector<std::pair<std::string, Json>>& given);
     // Reads the queued templates, and those they queue. Whoever starts reading a file calls this when
     // it is done, before collectErrors.
     void readQueued();
@@ -76,7 +86,7 @@ public:
 
 private:
     TemplateEntry& entry(std::string_view name);
-    void read(TemplateEntry& entry);
+    void read(TemplateEntry& entry, const std::vector<std::pair<std::string, Json>>& given = {});
 
     const ContentRoot& content_;
     std::unordered_map<std::string, std::unique_ptr<TemplateEntry>> entries_;

@@ -1,0 +1,260 @@
+#include "engine/scene/template_parameters.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/data/closest_name.h"
+#include "engine/data/quoted.h"
+#include "engine/scene/object_reader.h"
+
+namespace pb {
+
+namespace {
+
+enum class Kind { Number, String, Bool, Numbers, Other };
+
+Kind kindOf(const Json& value) {
+    if (value.is_number()) return Kind::Number;
+    if (value.is_string()) return Kind::String;
+    if (value.is_boolean()) return Kind::Bool;
+    if (value.is_array() && !value.empty()) {
+        for (const Json& element : value)
+            if (!element.is_number()) return Kind::Other;
+        return Kind::Numbers;
+    }
+    return Kind::Other;
+}
+
+std::string describeKind(const Json& value) {
+    switch (kindOf(value)) {
+        case Kind::Number:
+            return "a number";
+        case Kind::String:
+            return "a string";
+        case Kind::Bool:
+            return "true or false";
+        case Kind::Numbers:
+            return "a list of " + std::to_string(value.size()) + " numbers";
+        case Kind::Other:
+            break;
+    }
+    return "a value of no parameter's kind";
+}
+
+bool isIdentifier(std::string_view name) {
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (name.empty() || !letter(name[0])) return false;
+    for (char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
+std::vector<std::string> namesOf(const TemplateParameters& parameters) {
+    std::vector<std::string> names;
+    for (const TemplateParameter& p : parameters) names.push_back(p.name);
+    return names;
+}
+
+// An arithmetic expression over the parameters, read and worked out in one pass: sums of products
+// of factors, a factor being a number, a parameter (`size.x` for one side of a list of two), a
+// bracketed expression or a factor with a minus before it.
+class Expression {
+public:
+    Expression(std::string_view text, const TemplateParameters& values) : text_(text), values_(values) {}
+
+    std::optional<double> evaluate(std::string& problem) {
+        double value = sum();
+        skipSpaces();
+        if (problem_.empty() && at_ < text_.size()) fail("unexpected " + inQuotes(text_.substr(at_, 1)));
+        if (problem_.empty() && !std::isfinite(value)) fail("the result is not a finite number");
+        if (problem_.empty()) return value;
+        problem = problem_;
+        return std::nullopt;
+    }
+
+private:
+    double sum() {
+        double value = product();
+        while (problem_.empty() && (peek() == '+' || peek() == '-')) {
+            const char op = text_[at_++];
+            const double rhs = product();
+            value = op == '+' ? value + rhs : value - rhs;
+        }
+        return value;
+    }
+    double product() {
+        double value = factor();
+        while (problem_.empty() && (peek() == '*' || peek() == '/')) {
+            const char op = text_[at_++];
+            const double rhs = factor();
+            if (op == '/' && rhs == 0 && problem_.empty()) fail("divides by zero");
+            value = op == '*' ? value * rhs : value / rhs;
+        }
+        return value;
+    }
+    double factor() {
+        const char c = peek();
+        if (c == '-') {
+            ++at_;
+            return -factor();
+        }
+        if (c == '(') {
+            ++at_;
+            const double value = sum();
+            if (peek() != ')') return fail("a \"(\" is not closed");
+            ++at_;
+            return value;
+        }
+        if ((c >= '0' && c <= '9') || c == '.') return number();
+        return parameter();
+    }
+    double number() {
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
+        if (ec != std::errc()) return fail("a number is malformed");
+        at_ = size_t(end - text_.data());
+        return value;
+    }
+    double parameter() {
+        const size_t start = at_;
+        while (at_ < text_.size() && (isIdentifier(text_.substr(start, at_ - start + 1)))) ++at_;
+        const std::string_view name = text_.substr(start, at_ - start);
+        if (name.empty())
+            return fail(at_ < text_.size() ? "unexpected " + inQuotes(text_.substr(at_, 1))
+                                           : std::string("it ends where a value should follow"));
+        const TemplateParameter* p = findParameter(values_, name);
+        if (!p) return fail("unknown parameter " + inQuotes(name) + didYouMean(name, namesOf(values_)));
+        if (at_ < text_.size() && text_[at_] == '.') {
+            const char side = at_ + 1 < text_.size() ? text_[at_ + 1] : '\0';
+            if (kindOf(p->value) != Kind::Numbers || p->value.size() != 2 || (side != 'x' && side != 'y'))
+                return fail(inQuotes(name) + " has no side " + inQuotes(text_.substr(at_, 2)) +
+                            ": only a list of two numbers has .x and .y");
+            at_ += 2;
+            return p->value[side == 'x' ? 0 : 1].get<double>();
+        }
+        if (kindOf(p->value) != Kind::Number)
+            return fail(inQuotes(name) + " is " + describeKind(p->value) + ", not a number");
+        return p->value.get<double>();
+    }
+    char peek() {
+        skipSpaces();
+        return at_ < text_.size() ? text_[at_] : '\0';
+    }
+    void skipSpaces() {
+        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    }
+    double fail(std::string problem) {
+        if (problem_.empty()) problem_ = std::move(problem);
+        at_ = text_.size();
+        return 0;
+    }
+
+    std::string_view text_;
+    const TemplateParameters& values_;
+    size_t at_ = 0;
+    std::string problem_;
+};
+
+// A whole number stays one, so that it may set an integer field.
+Json numberJson(double value) {
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e15) return Json(int64_t(value));
+    return Json(value);
+}
+
+struct Use {
+    const Json* node;
+    std::string label;
+};
+
+// Every string of the template that uses a parameter, with the object it lies in.
+void collectUses(const Json& node, const std::string& label, bool root, std::vector<Use>& uses) {
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        if (!text.empty() && (text[0] == '$' || text[0] == '=')) uses.push_back({&node, label});
+        return;
+    }
+    if (!node.is_structured()) return;
+    std::string inner = label;
+    if (node.is_object())
+        for (const char* key : {"id", "name"})
+            if (auto it = node.find(key); it != node.end() && it->is_string()) {
+                inner = "object " + inQuotes(it->get_ref<const std::string&>());
+                break;
+            }
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items())
+            if (!(root && key == "parameters")) collectUses(value, inner, false, uses);
+    } else {
+        for (const Json& element : node) collectUses(element, inner, false, uses);
+    }
+}
+
+}  // namespace
+
+const TemplateParameter* findParameter(const TemplateParameters& parameters, std::string_view name) {
+    for (const TemplateParameter& p : parameters)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+TemplateParameters readTemplateParameters(const JsonDocument& doc, ErrorList& errors) {
+    TemplateParameters parameters;
+    const Json& root = doc.root();
+    auto declared = root.is_object() ? root.find("parameters") : root.end();
+    if (!root.is_object() || declared == root.end()) return parameters;
+    if (!declared->is_object()) {
+        errors.add(doc.line(*declared), "root",
+                   "parameters: expected an object of names and the values a copy gets when it gives "
+                   "none, got " +
+                       describeJson(*declared));
+        return parameters;
+    }
+    for (const auto& [name, value] : declared->items()) {
+        std::string problem;
+        if (!isIdentifier(name))
+            problem = "is no name: letters, digits and \"_\", not starting with a digit";
+        else if (ObjectReader::isObjectKey(name))
+            problem = "would hide the object key of that name on every copy";
+        else if (kindOf(value) == Kind::Other)
+            problem =
+                "is a number, a string, true or false, or a list of numbers, not " + describeJson(value);
+        if (problem.empty())
+            parameters.push_back({name, value});
+        else
+            errors.add(doc.line(value), "root", "parameter " + inQuotes(name) + " " + problem);
+    }
+    return parameters;
+}
+
+std::string parameterMismatch(const TemplateParameter& parameter, const Json& given) {
+    const Kind kind = kindOf(parameter.value);
+    if (kindOf(given) == kind && (kind != Kind::Numbers || given.size() == parameter.value.size())) return {};
+    return "expected " + describeKind(parameter.value) + ", got " + describeJson(given);
+}
+
+void applyTemplateParameters(JsonDocument& doc, const TemplateParameters& values, ErrorList& errors) {
+    std::vector<Use> uses;
+    collectUses(doc.root(), "root", true, uses);
+    for (const Use& use : uses) {
+        const std::string& text = use.node->get_ref<const std::string&>();
+        const std::string_view body = std::string_view(text).substr(1);
+        std::string problem;
+        std::optional<Json> value;
+        if (text[0] == '$') {
+            if (const TemplateParameter* p = findParameter(values, body))
+                value = p->value;
+            else
+                problem = "unknown parameter " + inQuotes(body) + didYouMean(body, namesOf(values));
+        } else if (auto number = Expression(body, values).evaluate(problem)) {
+            value = numberJson(*number);
+        }
+        if (value)
+            doc.replaceString(*use.node, std::move(*value));
+        else
+            errors.add(doc.line(*use.node), use.label, inQuotes(text) + ": " + problem);
+    }
+}
+
+}  // namespace pb
