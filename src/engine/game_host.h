@@ -16,6 +16,7 @@
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_library.h"
+#include "engine/ui/player_notices.h"
 
 namespace pb {
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> settings_;
     Application application_;
+    PlayerNotices notices_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

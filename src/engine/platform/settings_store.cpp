@@ -1,5 +1,6 @@
 #include "engine/platform/settings_store.h"
 
+#include "engine/platform/capped_file.h"
 #include "engine/platform/durable_file.h"
 
 #include <fcntl.h>
@@ -38,40 +39,6 @@ bool ensureFolder(const fs::path& folder) {
     if (!error) return true;
     spdlog::error("settings: cannot create the folder {}: {}", folder.string(), error.message());
     return false;
-}
-
-enum class ReadStatus { Missing, Read, Failed, NotAFile };
-
-struct FileText {
-    ReadStatus status = ReadStatus::Read;
-    std::string text;
-    int error = 0;
-};
-
-// Stops reading once past the size limit: enough to tell that a file is too big without reading it all.
-// A FIFO, a device or a folder in the file's place is refused without waiting on it.
-FileText readCapped(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}, errno};
-    FileText file;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {ReadStatus::NotAFile, {}, 0};
-    }
-    char chunk[16 * 1024];
-    while (file.text.size() <= kSettingsMaxFileBytes) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            file = {ReadStatus::Failed, {}, errno};
-            break;
-        }
-        if (count == 0) break;
-        file.text.append(chunk, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return file;
 }
 
 // Gives the current file a second name as the backup. A hard link leaves the current file where it is,
@@ -197,15 +164,15 @@ std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::st
         spdlog::error("settings: {}", problem);
         problems.push_back(std::move(problem));
     };
-    FileText file = readCapped(path);
-    if (file.status == ReadStatus::Missing) return std::nullopt;
+    CappedRead file = readCappedFile(path, kSettingsMaxFileBytes);
+    if (file.status == CappedReadStatus::Missing) return std::nullopt;
     // Left where it is: what cannot be read may still hold the player's progress. A save sets it aside.
-    if (file.status == ReadStatus::Failed) {
+    if (file.status == CappedReadStatus::Failed) {
         report(path.string() + ": cannot read: " + std::strerror(file.error));
         return std::nullopt;
     }
     ParsedSettings parsed;
-    if (file.status == ReadStatus::NotAFile) {
+    if (file.status == CappedReadStatus::NotAFile) {
         parsed.problem = "not a regular file";
     } else {
         parsed = parseSettings(file.text);
