@@ -134,7 +134,11 @@ TEST(StoreDamage, PacksBoughtAfterAnyDamageToTheStoreFilePayOnceEach) {
             for (int pack = 1; pack <= 3; ++pack) game.buy(pack);
             EXPECT_FLOAT_EQ(shopManager::coins, 2 * kThreePacks);
             EXPECT_TRUE(game.services.store()->pending().empty());
-            EXPECT_EQ(Log::tailContains(LocalStore::kUnkeptNotice), damage.unkept);
+            int told = 0;
+            for (const std::string& line : Log::tail(400))
+                told +=
+                    line.find(std::string("notice shown: ") + LocalStore::kUnkeptNotice) != std::string::npos;
+            EXPECT_EQ(told, damage.unkept ? 1 : 0) << "once for the three packs";
         }
         for (int restart = 1; restart <= 2; ++restart) {
             Game game(data);

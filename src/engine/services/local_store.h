@@ -30,7 +30,7 @@ public:
     static constexpr double kSheetSeconds = 1.0;  // how long a decided sheet stays up
     // Told (PlayerNotices) when a purchase could not be written to the store's file.
     static constexpr const char* kUnkeptNotice =
-        "The store could not record your purchase. Keep the game open until your coins arrive.";
+        "Your purchase went through, but the store could not save its record.";
 
     struct Catalogue {
         std::vector<Product> products;

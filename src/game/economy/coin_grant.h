@@ -25,6 +25,6 @@ PurchaseGrant grantPurchase(World& world, const std::string& transaction, float 
 
 // The sentence the player reads when a purchase cannot be paid yet.
 inline constexpr const char* kPurchaseDelayedNotice =
-    "Your coins could not be added yet. They will come the next time you open the coin store.";
+    "Your coins could not be added yet. Open the coin store later to get them.";
 
 }  // namespace pb
