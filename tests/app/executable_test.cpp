@@ -1,12 +1,15 @@
 // The executable's command line, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/input_script.h"
 #include "support/command_run.h"
 
 namespace {
@@ -86,6 +89,25 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
     EXPECT_NE(unwritable.output.find("cannot write the recording /no/such/folder/play.jsonl"),
               std::string::npos)
         << unwritable.output;
+}
+
+// A script that is no regular file would have the run wait for ever before its first frame.
+TEST_F(ExecutableTest, AnInputScriptThatIsNoRegularFileOrTooLargeExitsWithTwoAtOnce) {
+    const std::filesystem::path fifo = dir / "nobody-writes.jsonl", folder = dir / "folder.jsonl",
+                                huge = dir / "huge.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directories(folder);
+    std::ofstream(huge) << "{\"scene\": \"arena\"}\n";
+    std::filesystem::resize_file(huge, pb::kMaxInputScriptBytes + 1);
+    for (const std::string flag : {"--input", "--replay"})
+        for (const std::filesystem::path& script : {fifo, std::filesystem::path("/dev/urandom"),
+                                                    std::filesystem::path("/dev/zero"), folder, huge}) {
+            // Should the refusal ever go, `timeout` ends the wait rather than the whole suite.
+            CommandResult r = pb::test::runCommand("timeout 30 " + std::string(PB_EXECUTABLE) + " " +
+                                                   common() + " --frames 5 " + flag + " " + script.string());
+            EXPECT_EQ(r.exitCode, 2) << flag << " " << script << "\n" << r.output;
+            EXPECT_NE(r.output.find(script.string()), std::string::npos) << r.output;
+        }
 }
 
 TEST_F(ExecutableTest, HelpListsTheFlags) {
