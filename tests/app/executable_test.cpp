@@ -147,12 +147,12 @@ TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
 }
 
 TEST_F(ExecutableTest, SecondsBoundTheRunInGameTimeAndSettingsSurvive) {
-    ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=3").exitCode, 0);
+    ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=2").exitCode, 0);
     ASSERT_EQ(
         run(common() + " --scene 0 --seconds 0.5 --dump-state " + (dir / "state.json").string()).exitCode, 0);
     nlohmann::json d = dump();
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-4);
-    EXPECT_EQ(d["settings"]["levelsUnlocked"], 3) << "a setting from an earlier run is still there";
+    EXPECT_EQ(d["settings"]["levelsUnlocked"], 2) << "a setting from an earlier run is still there";
 }
 
 TEST_F(ExecutableTest, ASettingTheStoreRefusesExitsWithTwoAndKeepsTheFile) {

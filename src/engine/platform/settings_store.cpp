@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <span>
 #include <system_error>
 #include <tuple>
@@ -53,18 +54,23 @@ bool keepBackup(const fs::path& file, const fs::path& backup) {
     return fail(backup, "keep a backup as", errno);
 }
 
-// Renames a damaged file to <name>.damaged-<unix time>, with a count added when that name is taken.
-std::optional<fs::path> setAside(const fs::path& path) {
+// <name>.damaged-<unix time>, with a count added when that name is taken.
+fs::path damagedName(const fs::path& path) {
     const std::string stem =
         path.filename().string() + std::string(kDamagedMark) + std::to_string(std::time(nullptr));
     for (int count = 0;; ++count) {
         const fs::path target = path.parent_path() / (count == 0 ? stem : stem + "-" + std::to_string(count));
         std::error_code error;
-        if (fs::exists(fs::symlink_status(target, error))) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
-        fail(path, "set aside the damaged file", errno);
-        return std::nullopt;
+        if (!fs::exists(fs::symlink_status(target, error))) return target;
     }
+}
+
+// Renames a damaged file to its damaged name.
+std::optional<fs::path> setAside(const fs::path& path) {
+    const fs::path target = damagedName(path);
+    if (::rename(path.c_str(), target.c_str()) == 0) return target;
+    fail(path, "set aside the damaged file", errno);
+    return std::nullopt;
 }
 
 // True for a regular file this process can read: one that may be replaced, since its content is known
@@ -250,10 +256,12 @@ SettingsLoadResult SettingsStore::load() {
     std::vector<fs::path> setAsideFiles;
     const std::pair<fs::path, SettingsSource> candidates[] = {{filePath(), SettingsSource::Main},
                                                               {backupPath(), SettingsSource::Backup}};
+    loadedFrom_.clear();
     for (const auto& [path, source] : candidates) {
         if (std::optional<SettingsValues> values = loadFile(path, result.problems, setAsideFiles)) {
             values_ = std::move(*values);
             result.source = source;
+            loadedFrom_ = path;
             break;
         }
     }
@@ -302,6 +310,61 @@ bool SettingsStore::SetFloat(std::string_view key, float value) {
         return false;
     }
     return set(key, value);
+}
+
+bool SettingsStore::SetAll(const std::vector<std::pair<std::string, Value>>& values) {
+    std::size_t newKeys = 0, newBytes = 0;
+    std::set<std::string_view> seen;
+    for (const auto& [key, value] : values) {
+        if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
+            spdlog::error("settings: refused {} for key {}: the file holds only finite numbers", *number,
+                          settingsKeyText(key));
+            return false;
+        }
+        if (HasKey(key) || !seen.insert(key).second) continue;
+        if (std::string problem = settingsKeyProblem(key); !problem.empty()) {
+            spdlog::error("settings: refused {}", problem);
+            return false;
+        }
+        ++newKeys;
+        newBytes += settingsEntryBytes(key);
+        if (values_.size() + newKeys > kMaxKeys ||
+            kSettingsFrameBytes + keyBytes_ + newBytes > kMaxFileBytes) {
+            spdlog::error("settings: refused new key {}: the store would hold more than it can save",
+                          settingsKeyText(key));
+            return false;
+        }
+    }
+    for (const auto& [key, value] : values) set(key, value);
+    return true;
+}
+
+void SettingsStore::enforce(const SettingsRules& rules) {
+    std::vector<std::string> dropped;
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        std::string problem;
+        std::optional<Value> fitted = rules.fit(entry->first, entry->second, problem);
+        if (!fitted) {
+            spdlog::error("settings: {}: {}; the default is used", loadedFrom_.string(), problem);
+            dropped.push_back(entry->first);
+        } else if (!sameValue(*fitted, entry->second)) {
+            entry->second = *fitted;
+            markChanged();
+        }
+        ++entry;
+    }
+    if (dropped.empty()) return;
+    if (!loadedFrom_.empty()) {
+        const fs::path copy = damagedName(loadedFrom_);
+        std::error_code error;
+        fs::copy_file(loadedFrom_, copy, error);
+        if (error)
+            spdlog::error("settings: cannot keep a copy of {}: {}", loadedFrom_.string(), error.message());
+        else
+            pruneDamaged(folder_, {copy});
+    }
+    for (const std::string& key : dropped) DeleteKey(key);
+    notice_ = kValuesResetNotice;
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
