@@ -15,6 +15,7 @@
 #include "engine/frontend.h"
 #include "engine/game_host.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/stop_point.h"
 #include "game/game_types.h"
 #include "game/saved_key_rules.h"
@@ -138,10 +139,15 @@ int GameRun::open(const Options& given) {
     std::filesystem::path data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
+    folderLock_ = std::make_unique<FolderLock>(data);
+    // A second game on the folder leaves even the log to the first.
+    const bool shared = folderLock_->state() == FolderLock::State::Busy;
+    Log::init(ec || shared ? std::filesystem::path{} : data / "packbreaker.log", true);
+    if (shared)
+        spdlog::warn("another game is running on the data folder {}: this one saves nothing", data.string());
     registerGameTypes();
 
-    GameHost::Options hostOptions{contentFolder(options), options.seed, data};
+    GameHost::Options hostOptions{contentFolder(options), options.seed, data, shared};
     std::filesystem::path sounds = soundFolder(options);
 
     std::unique_ptr<Audio> audio;

@@ -18,6 +18,7 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     world_->provide<AnimatorLibrary>(animators_.get());
     if (!options.dataFolder.empty()) {
         settings_ = std::make_unique<SettingsStore>(options.dataFolder);
+        if (options.readOnly) settings_->setReadOnly();
         settings_->load();
         world_->provide<SettingsStore>(settings_.get());
     }

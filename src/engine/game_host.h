@@ -31,6 +31,8 @@ public:
         uint64_t seed = 1;
         // Where the saved settings live; empty keeps them in memory only (tests, benchmarks).
         std::filesystem::path dataFolder;
+        // Another process writes the data folder: the settings are read, never written.
+        bool readOnly = false;
     };
 
     // Reads the content tables; `errors()` says what was wrong with them (the host is then unusable).

@@ -163,9 +163,10 @@ void pruneDamaged(const fs::path& folder, const std::vector<fs::path>& justSetAs
     }
 }
 
-// Reads one file; a damaged one is reported and set aside. No values when it is missing or unusable.
+// Reads one file; a damaged one is reported and set aside (left in place by a store that must not
+// write). No values when it is missing or unusable.
 std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::string>& problems,
-                                       std::vector<fs::path>& setAsideFiles) {
+                                       std::vector<fs::path>& setAsideFiles, bool readOnly) {
     auto report = [&problems](std::string problem) {
         spdlog::error("settings: {}", problem);
         problems.push_back(std::move(problem));
@@ -185,6 +186,7 @@ std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::st
         if (parsed.problem.empty()) return std::move(parsed.values);
     }
     report(path.string() + ": " + parsed.problem);
+    if (readOnly) return std::nullopt;
     if (std::optional<fs::path> target = setAside(path)) {
         spdlog::warn("settings: kept the damaged file as {}", target->string());
         setAsideFiles.push_back(*target);
@@ -258,7 +260,8 @@ SettingsLoadResult SettingsStore::load() {
                                                               {backupPath(), SettingsSource::Backup}};
     loadedFrom_.clear();
     for (const auto& [path, source] : candidates) {
-        if (std::optional<SettingsValues> values = loadFile(path, result.problems, setAsideFiles)) {
+        if (std::optional<SettingsValues> values =
+                loadFile(path, result.problems, setAsideFiles, readOnly_)) {
             values_ = std::move(*values);
             result.source = source;
             loadedFrom_ = path;
@@ -270,7 +273,7 @@ SettingsLoadResult SettingsStore::load() {
     if (result.source == SettingsSource::Backup) {
         spdlog::warn("settings: loaded the backup {}", backupPath().string());
     }
-    if (!result.problems.empty())
+    if (!result.problems.empty() && !readOnly_)
         notice_ = result.source == SettingsSource::Backup ? kRestoredNotice : kUnreadableNotice;
     return result;
 }
@@ -354,7 +357,7 @@ void SettingsStore::enforce(const SettingsRules& rules) {
         ++entry;
     }
     if (dropped.empty()) return;
-    if (!loadedFrom_.empty()) {
+    if (!loadedFrom_.empty() && !readOnly_) {
         const fs::path copy = damagedName(loadedFrom_);
         std::error_code error;
         fs::copy_file(loadedFrom_, copy, error);
@@ -364,7 +367,7 @@ void SettingsStore::enforce(const SettingsRules& rules) {
             pruneDamaged(folder_, {copy});
     }
     for (const std::string& key : dropped) DeleteKey(key);
-    notice_ = kValuesResetNotice;
+    if (!readOnly_) notice_ = kValuesResetNotice;
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
@@ -393,8 +396,14 @@ void SettingsStore::tick(double realSeconds) {
     if (changeAge_ >= kWriteDelaySeconds) saveSoon();
 }
 
+void SettingsStore::setReadOnly() {
+    readOnly_ = true;
+    notice_ = kNotSavingNotice;
+}
+
 void SettingsStore::saveSoon() {
     delayRunning_ = false;
+    if (readOnly_) return;
     if (!changed_ || handedOver_ == revision_) return;
     handedOver_ = revision_;
     writer_.submit({values_, revision_});
@@ -402,6 +411,7 @@ void SettingsStore::saveSoon() {
 
 bool SettingsStore::save() {
     delayRunning_ = false;
+    if (readOnly_) return false;
     handedOver_ = revision_;
     writer_.submit({values_, revision_});
     writer_.flush();

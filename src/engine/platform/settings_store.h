@@ -102,6 +102,10 @@ public:
     // is untouched; the changes stay unsaved, so the next save tries again.
     bool save();
     bool saveIfChanged();
+    // From now on nothing is written, moved or set aside in the folder (another process owns it): the
+    // values live in memory only, save() says false, and the player is told once.
+    void setReadOnly();
+    bool readOnly() const { return readOnly_; }
     // Waits for the writes handed over and takes their outcomes.
     void flush();
     // True until a write of the latest change is known to have reached the disk.
@@ -121,6 +125,8 @@ public:
         "Your saved progress could not be read: the game starts afresh.";
     static constexpr const char* kValuesResetNotice =
         "Some of your saved progress was damaged and has been reset.";
+    static constexpr const char* kNotSavingNotice =
+        "The game is open in another window: nothing you do here will be saved.";
     static constexpr const char* kSaveFailedNotice =
         "Your progress cannot be saved right now. The game will keep trying.";
 
@@ -143,6 +149,7 @@ private:
     bool delayRunning_ = false;
     double changeAge_ = 0;
     bool saveFailing_ = false;
+    bool readOnly_ = false;
     Revision handedOver_ = kNoRevision;
     std::optional<std::string> notice_;
     // Last, so that it finishes its writes while the rest of the store is still there.

@@ -132,6 +132,7 @@ void LocalStore::setListener(Behaviour& listener) {
 void LocalStore::Purchase(const std::string& productId) {
     const Product* product = find(productId);
     if (!product) return failed({productId, {}, {}, {}}, PurchaseFailureReason::ProductUnavailable);
+    if (!selling_) return failed(*product, PurchaseFailureReason::PurchasingUnavailable);
     if (sheet_) return failed(*product, PurchaseFailureReason::ExistingPurchasePending);
     for (const Product& p : pending_)
         if (p.id == productId) return failed(*product, PurchaseFailureReason::ExistingPurchasePending);

@@ -46,6 +46,9 @@ public:
     LocalStore& operator=(const LocalStore&) = delete;
 
     void setOutcome(PurchaseOutcome outcome) { outcome_ = outcome; }
+    // Every purchase fails as unavailable from now on: a game that can save nothing must not take
+    // money for coins it would lose.
+    void stopSelling() { selling_ = false; }
     // Numbers the next purchases above `highest`: the game's journal may remember transactions this
     // store has forgotten with its file, and no new one may be taken for one of them.
     void issueAbove(std::int64_t highest);
@@ -91,6 +94,7 @@ private:
     std::vector<Product> pending_;
     std::int64_t nextTransaction_ = 1;
     std::optional<Sheet> sheet_;
+    bool selling_ = true;
     ServiceReports reports_;
 };
 

@@ -43,9 +43,10 @@ GameServices installGameServices(GameHost& host, const ServiceChoices& choices) 
         spdlog::error("store: {}: {}; nothing is for sale", catalogueFile.string(), catalogue.problem);
     services.store_ = std::make_unique<LocalStore>(
         host.world(), appId, std::move(catalogue.products),
-        settings ? settings->folder() : std::filesystem::path{},
+        settings && !settings->readOnly() ? settings->folder() : std::filesystem::path{},
         choices.purchases.value_or(savedOutcome(settings, kPurchaseOutcomeKey, purchaseOutcomeFromNumber)));
     if (settings) services.store_->issueAbove(PurchaseJournal(*settings).highest());
+    if (settings && settings->readOnly()) services.store_->stopSelling();
     return services;
 }
 
