@@ -5,7 +5,7 @@ TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build deps asan-build tsan-build web serve-web bench fuzz format format-check clean
+.PHONY: play test build deps asan-build tsan-build web serve-web bench fuzz fuzz-build format format-check clean
 
 deps:
 	@./scripts/setup-deps.sh
@@ -50,7 +50,7 @@ serve-web: web
 
 # The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
 # running ctest there by hand checks exactly what this does.
-test: format-check build asan-build tsan-build web
+test: format-check build asan-build tsan-build web fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -64,11 +64,14 @@ bench: deps
 	./build-bench/bench/pb_bench
 	./build-bench/bench/pb_alloc_check
 
-# libFuzzer targets built with clang in build-fuzz/, each run for FUZZ_SECONDS (a minute by default);
-# never part of `make test`, which replays what they find (fuzz/crashes/).
+# libFuzzer targets built with clang in build-fuzz/, each run for FUZZ_SECONDS (a minute by default).
+# `make test` builds them so they cannot rot, runs none, and replays what they found (fuzz/crashes/).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz.sh
+
+fuzz-build: deps
+	FUZZ_BUILD_ONLY=1 JOBS=$(JOBS) ./scripts/fuzz.sh
 
 format: deps
 	./scripts/format.sh fix

@@ -6,16 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/host/game_host.h"
 #include "engine/platform/input_script.h"
 #include "engine/platform/settings_format.h"
+#include "engine/platform/transaction_id.h"
 #include "engine/render/sprite_recipe_loader.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/template_library.h"
+#include "engine/services/local_store.h"
 #include "game/game_types.h"
+#include "game/saved_key_rules.h"
 #include "sfxgen/object_reader.h"
 #include "sfxgen/recipe.h"
 
@@ -67,6 +71,33 @@ void settingsInput(std::string_view bytes) {
     if (!parsed.problem.empty()) return;
     const ParsedSettings again = parseSettings(formatSettings(parsed.values));
     if (!again.problem.empty() || again.values.size() != parsed.values.size()) std::abort();
+    // Whatever the game's rules keep of a value is a value of the key's type and range.
+    static const SettingsRules rules = savedKeyRules(22);
+    for (const auto& [key, value] : parsed.values) {
+        std::string problem;
+        if (std::optional<SettingsValue> kept = rules.fit(key, value, problem))
+            if (const SettingRule* rule = rules.find(key)) {
+                const double number = std::visit([](auto v) { return double(v); }, *kept);
+                if (number < rule->min || number > rule->max) std::abort();
+            }
+    }
+}
+
+void storeInput(std::string_view bytes) {
+    static const fs::path folder = [] {
+        const fs::path f = scratch() / "store";
+        fs::create_directories(f);
+        return f;
+    }();
+    writeFile(folder / "store.json", bytes);
+    World world;
+    LocalStore store(world, "app", {{"app.item1", "Pack", "$1", {}}}, folder);
+    // What the store tells again is only ever a purchase of a product, under a number it could have
+    // issued, each once.
+    std::set<std::string> told;
+    for (const Product& p : store.pending())
+        if (p.id.empty() || !transactionNumber(p.transactionID) || !told.insert(p.transactionID).second)
+            std::abort();
 }
 
 void sceneInput(std::string_view bytes) {

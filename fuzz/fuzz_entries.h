@@ -20,6 +20,8 @@ void inputScriptInput(std::string_view bytes);
 void soundRecipeInput(std::string_view bytes);
 // A sprite recipe, beside the shipped palettes and a recipe it may be a variant of.
 void spriteRecipeInput(std::string_view bytes);
+// The store's own file of pending purchases.
+void storeInput(std::string_view bytes);
 
 struct Target {
     const char* name;
@@ -28,7 +30,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"settings", settingsInput},          {"scene", sceneInput},
     {"input_script", inputScriptInput},   {"sound_recipe", soundRecipeInput},
-    {"sprite_recipe", spriteRecipeInput},
+    {"sprite_recipe", spriteRecipeInput}, {"store", storeInput},
 };
 
 }  // namespace pb::fuzz

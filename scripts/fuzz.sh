@@ -2,19 +2,21 @@
 # Builds the libFuzzer targets (clang, address + undefined sanitizers) in build-fuzz/ and runs each for
 # FUZZ_SECONDS, seeded from content/ and the tests' fixtures. An input that breaks a target is written
 # to fuzz/crashes/<target>/, where the test suite replays it; the run then fails.
-#   scripts/fuzz.sh [target...]      (all five by default)
+#   scripts/fuzz.sh [target...]      (all six by default)
+# With FUZZ_BUILD_ONLY=1 the targets are built and not run (`make test` does so, so they cannot rot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 BUILD=${FUZZ_BUILD:-build-fuzz}
 JOBS=${JOBS:-4}
-all=(settings scene input_script sound_recipe sprite_recipe)
+all=(settings scene input_script sound_recipe sprite_recipe store)
 targets=("${@:-${all[@]}}")
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup-deps.sh installs it)" >&2; exit 1; }
 CXX=clang++ cmake -S . -B "$BUILD" -DPB_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]/#/pb_fuzz_}"
+[[ -n "${FUZZ_BUILD_ONLY:-}" ]] && exit 0
 
 seeds() {
   case "$1" in
@@ -23,6 +25,7 @@ seeds() {
     input_script) echo fuzz/seeds/input_script ;;
     sound_recipe) echo content/sounds ;;
     sprite_recipe) echo content/sprites ;;
+    store) echo fuzz/seeds/store ;;
     *) echo "fuzz: unknown target $1 (one of: ${all[*]})" >&2; exit 2 ;;
   esac
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 
 #include "app/content_folders.h"
 #include "app/state_dump.h"
@@ -16,8 +15,10 @@
 #include "engine/host/frontend.h"
 #include "engine/host/game_host.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/stop_point.h"
 #include "game/game_types.h"
+#include "game/saved_key_rules.h"
 #include "game/ui/turn_phone_hint.h"
 
 namespace pb {
@@ -28,23 +29,24 @@ void printErrors(const ContentErrors& errors) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
 }
 
-// False, with a message, when the store refuses one of them: the run would not be the one asked for.
-bool applySettings(GameHost& host, const std::vector<SettingOverride>& overrides) {
+// False, with a message, when a value is not one its key may hold or the store refuses one of them:
+// the run would not be the one asked for. Nothing is set unless everything can be.
+bool applySettings(GameHost& host, const std::vector<SettingOverride>& overrides,
+                   const SettingsRules& rules) {
     SettingsStore* store = host.settings();
+    std::vector<std::pair<std::string, SettingsValue>> values;
     for (const auto& o : overrides) {
-        const bool accepted = std::visit(
-            [&](auto value) {
-                if constexpr (std::is_same_v<decltype(value), int>)
-                    return store->SetInt(o.key, value);
-                else
-                    return store->SetFloat(o.key, value);
-            },
-            o.value);
-        if (!accepted) {
-            std::fprintf(stderr, "--set %s: the saved settings refuse this key (see the log)\n",
-                         settingsKeyText(o.key).c_str());
+        std::string problem;
+        std::optional<SettingsValue> value = rules.fit(o.key, o.value, problem);
+        if (!value) {
+            std::fprintf(stderr, "--set %s: %s\n", settingsKeyText(o.key).c_str(), problem.c_str());
             return false;
         }
+        values.emplace_back(o.key, *value);
+    }
+    if (!store->SetAll(values)) {
+        std::fprintf(stderr, "--set: the saved settings refuse these keys (see the log); none was set\n");
+        return false;
     }
     if (!overrides.empty()) store->save();
     return true;
@@ -93,7 +95,9 @@ int GameRun::load(const GameHost::Options& hostOptions, std::unique_ptr<Audio> a
         printErrors(host.errors());
         return 1;
     }
-    if (!applySettings(host, options.settings)) return 2;
+    const SettingsRules rules = savedKeyRules(host.scenes().buildList().size());
+    if (SettingsStore* settings = host.settings()) settings->enforce(rules);
+    if (!applySettings(host, options.settings, rules)) return 2;
     host.application().setOpensLinks(window_ != nullptr);
     services_.emplace(installGameServices(host, {options.ads, options.store}));
     setStopPoint(options.stopAt);
@@ -135,8 +139,13 @@ int GameRun::open(const Options& given) {
     std::filesystem::path data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    Log::init(ec ? std::filesystem::path{} : data / "packbreaker.log", true);
-    GameHost::Options hostOptions{contentFolder(options), options.seed, data};
+    folderLock_ = std::make_unique<FolderLock>(data);
+    // A second game on the folder leaves even the log to the first.
+    const bool shared = folderLock_->state() == FolderLock::State::Busy;
+    Log::init(ec || shared ? std::filesystem::path{} : data / "packbreaker.log", true);
+    if (shared)
+        spdlog::warn("another game is running on the data folder {}: this one saves nothing", data.string());
+    GameHost::Options hostOptions{contentFolder(options), options.seed, data, shared};
     if (const ContentErrors errors = registerGameTypes(hostOptions.content); !errors.empty()) {
         printErrors(errors);
         return 1;

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/recorded_play.h"
 #include "engine/host/game_host.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/input_script.h"
 #include "game/economy/game_services.h"
 #include "game/pilot/pilot.h"
@@ -43,6 +44,8 @@ private:
     int load(const GameHost::Options& hostOptions, std::unique_ptr<Audio> audio);
 
     Options options_;
+    // First, so the folder stays held until the last save of the host is done.
+    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<WindowLoop> window_;
     std::unique_ptr<GameHost> host_;
     std::optional<GameServices> services_;

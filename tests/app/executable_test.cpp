@@ -1,12 +1,15 @@
 // The executable's command line, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/input_script.h"
 #include "support/command_run.h"
 
 namespace {
@@ -88,6 +91,25 @@ TEST_F(ExecutableTest, BadRequestsExitWithTwoAndSayWhy) {
         << unwritable.output;
 }
 
+// A script that is no regular file would have the run wait for ever before its first frame.
+TEST_F(ExecutableTest, AnInputScriptThatIsNoRegularFileOrTooLargeExitsWithTwoAtOnce) {
+    const std::filesystem::path fifo = dir / "nobody-writes.jsonl", folder = dir / "folder.jsonl",
+                                huge = dir / "huge.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directories(folder);
+    std::ofstream(huge) << "{\"scene\": \"arena\"}\n";
+    std::filesystem::resize_file(huge, pb::kMaxInputScriptBytes + 1);
+    for (const std::string flag : {"--input", "--replay"})
+        for (const std::filesystem::path& script : {fifo, std::filesystem::path("/dev/urandom"),
+                                                    std::filesystem::path("/dev/zero"), folder, huge}) {
+            // Should the refusal ever go, `timeout` ends the wait rather than the whole suite.
+            CommandResult r = pb::test::runCommand("timeout 30 " + std::string(PB_EXECUTABLE) + " " +
+                                                   common() + " --frames 5 " + flag + " " + script.string());
+            EXPECT_EQ(r.exitCode, 2) << flag << " " << script << "\n" << r.output;
+            EXPECT_NE(r.output.find(script.string()), std::string::npos) << r.output;
+        }
+}
+
 TEST_F(ExecutableTest, HelpListsTheFlags) {
     CommandResult r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
@@ -125,12 +147,12 @@ TEST_F(ExecutableTest, TheStateDumpDescribesTheRun) {
 }
 
 TEST_F(ExecutableTest, SecondsBoundTheRunInGameTimeAndSettingsSurvive) {
-    ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=3").exitCode, 0);
+    ASSERT_EQ(run(common() + " --scene 0 --seconds 2 --set levelsUnlocked=2").exitCode, 0);
     ASSERT_EQ(
         run(common() + " --scene 0 --seconds 0.5 --dump-state " + (dir / "state.json").string()).exitCode, 0);
     nlohmann::json d = dump();
     EXPECT_NEAR(d["time"].get<double>(), 0.5, 1.0 / 60 + 1e-4);
-    EXPECT_EQ(d["settings"]["levelsUnlocked"], 3) << "a setting from an earlier run is still there";
+    EXPECT_EQ(d["settings"]["levelsUnlocked"], 2) << "a setting from an earlier run is still there";
 }
 
 TEST_F(ExecutableTest, ASettingTheStoreRefusesExitsWithTwoAndKeepsTheFile) {

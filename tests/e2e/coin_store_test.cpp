@@ -33,7 +33,7 @@ TEST_F(CoinStore, EachPackPaysExactlyItsCoinsSaved) {
         const nlohmann::json state = dump(name);
         EXPECT_FLOAT_EQ(state["coins"].get<float>(), coins[n - 1]) << name;
         EXPECT_FLOAT_EQ(state["settings"]["coins"].get<float>(), coins[n - 1]) << name;
-        EXPECT_EQ(state["settings"].value("transaction.T1", 0), 1) << name;
+        EXPECT_EQ(state["settings"].value("transactionsPaidBelow", 0), 2) << name;
     }
 }
 

@@ -66,7 +66,7 @@ protected:
             ASSERT_EQ(result.exitCode, 0) << result.output;
             std::ifstream in(data / "state.json");
             const nlohmann::json state = nlohmann::json::parse(in);
-            EXPECT_EQ(state["settings"]["levelsUnlocked"], 3) << state["settings"];
+            EXPECT_EQ(state["settings"]["levelsUnlocked"], 2) << state["settings"];
             EXPECT_EQ(state["settings"]["coins"], 250.5) << state["settings"];
             EXPECT_EQ(state["settings"]["run"], run);
             const bool told = state["log"].dump().find("notice shown") != std::string::npos;

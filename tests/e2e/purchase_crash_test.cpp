@@ -64,22 +64,29 @@ protected:
     }
 };
 
+// Twice in a row: the second pack's number comes after the first one's in the journal's mark.
 TEST_F(PurchaseCrash, KilledBeforeTheGrantWasSavedThePackIsPaidOnceOnRestart) {
-    ASSERT_TRUE(buyAndKillAt("purchase-granted"));
-    EXPECT_FLOAT_EQ(savedCoins(), 0) << "the grant died with the process";
-    EXPECT_EQ(storeFile()["pending"].size(), 1u) << "the store still waits for its confirmation";
-    EXPECT_FLOAT_EQ(coinsAfterRestart(), 10000);
-    EXPECT_TRUE(storeFile()["pending"].empty());
-    EXPECT_FLOAT_EQ(coinsAfterRestart(), 10000);
+    for (int bought = 1; bought <= 2; ++bought) {
+        SCOPED_TRACE("pack " + std::to_string(bought));
+        ASSERT_TRUE(buyAndKillAt("purchase-granted"));
+        EXPECT_FLOAT_EQ(savedCoins(), (bought - 1) * 10000.0f) << "the grant died with the process";
+        EXPECT_EQ(storeFile()["pending"].size(), 1u) << "the store still waits for its confirmation";
+        EXPECT_FLOAT_EQ(coinsAfterRestart(), bought * 10000.0f);
+        EXPECT_TRUE(storeFile()["pending"].empty());
+        EXPECT_FLOAT_EQ(coinsAfterRestart(), bought * 10000.0f);
+    }
 }
 
 TEST_F(PurchaseCrash, KilledAfterTheSaveButBeforeTheConfirmationThePackIsNotPaidAgain) {
-    ASSERT_TRUE(buyAndKillAt("purchase-saved"));
-    EXPECT_FLOAT_EQ(savedCoins(), 10000);
-    EXPECT_EQ(storeFile()["pending"].size(), 1u);
-    EXPECT_FLOAT_EQ(coinsAfterRestart(), 10000);
-    EXPECT_TRUE(storeFile()["pending"].empty());
-    EXPECT_FLOAT_EQ(coinsAfterRestart(), 10000);
+    for (int bought = 1; bought <= 2; ++bought) {
+        SCOPED_TRACE("pack " + std::to_string(bought));
+        ASSERT_TRUE(buyAndKillAt("purchase-saved"));
+        EXPECT_FLOAT_EQ(savedCoins(), bought * 10000.0f);
+        EXPECT_EQ(storeFile()["pending"].size(), 1u);
+        EXPECT_FLOAT_EQ(coinsAfterRestart(), bought * 10000.0f);
+        EXPECT_TRUE(storeFile()["pending"].empty());
+        EXPECT_FLOAT_EQ(coinsAfterRestart(), bought * 10000.0f);
+    }
 }
 
 }  // namespace

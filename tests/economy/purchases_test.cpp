@@ -2,7 +2,9 @@
 // what a failure leaves, and a purchase the store tells again after its grant was lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +14,10 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/services/local_store.h"
+#include "engine/ui/player_notices.h"
 #include "game/economy/coin_grant.h"
 #include "game/economy/iap_shop.h"
+#include "game/economy/purchase_journal.h"
 #include "game/economy/shop_manager.h"
 #include "game/economy/store_identity.h"
 #include "game/game_types.h"
@@ -83,7 +87,7 @@ TEST_F(Purchases, AnIdentifierThatDiffersInLetterCaseGrantsNothingAndStaysPendin
     for (char& c : shouted) c = char(std::toupper(static_cast<unsigned char>(c)));
     shop->OnPurchaseComplete(product(shouted, "T78"));
     EXPECT_FLOAT_EQ(shopManager::coins, 0);
-    EXPECT_FALSE(store.HasKey(transactionKey("T78")));
+    EXPECT_FALSE(PurchaseJournal(store).holds(78));
 }
 
 TEST_F(Purchases, ACancelledPurchaseOnlyWritesItsLine) {
@@ -135,6 +139,78 @@ TEST_F(Purchases, ASecondPurchaseWhileASheetIsOpenFailsAsPending) {
     local->buy();
     frames(1);
     EXPECT_FLOAT_EQ(shopManager::coins, 2000);
+}
+
+TEST(PurchaseJournalTest, StaysAFewKeysAndRefusesEveryNumberItHasSeen) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> paid;
+        std::size_t keys;  // the journal's keys in the settings afterwards
+    };
+    std::vector<std::int64_t> many, gapped{1};
+    for (std::int64_t n = 1; n <= 500; ++n) many.push_back(n);
+    for (std::int64_t n = 3; n <= 3 + PurchaseJournal::kMaxLooseEntries; ++n) gapped.push_back(n);
+    for (const Case& c :
+         {Case{"in order", many, 1}, Case{"out of order, the gap filled later", {1, 3, 4, 2}, 1},
+          Case{"a gap left open", {1, 3, 4}, 3}, Case{"a gap too many paid after", gapped, 1}}) {
+        SCOPED_TRACE(c.name);
+        SettingsStore settings(test::freshScratchFolder("journal-"));
+        PurchaseJournal journal(settings);
+        for (std::int64_t n : c.paid) {
+            EXPECT_FALSE(journal.holds(n)) << n;
+            EXPECT_TRUE(journal.record(n)) << n;
+        }
+        for (std::int64_t n : c.paid) EXPECT_TRUE(journal.holds(n)) << n;
+        EXPECT_EQ(journal.highest(), *std::max_element(c.paid.begin(), c.paid.end()));
+        EXPECT_FALSE(journal.holds(journal.highest() + 1));
+        EXPECT_EQ(settings.entries().size(), c.keys);
+    }
+}
+
+// Settings that already hold as many keys as they may: the journal has no room for a first entry.
+class FullSettings : public Purchases {
+protected:
+    void SetUp() override {
+        Purchases::SetUp();
+        store.SetFloat("coins", 100);
+        for (std::size_t i = 0; store.entries().size() < SettingsStore::kMaxKeys; ++i)
+            store.SetInt("filler" + std::to_string(i), 1);
+        store.DeleteKey("filler0");
+        store.save();
+    }
+};
+
+TEST_F(FullSettings, APackWhoseJournalEntryIsRefusedPaysNothingStaysPendingAndTellsThePlayer) {
+    PlayerNotices notices;
+    world.provide<PlayerNotices>(&notices);
+    // The journal's mark takes the last free key; the coins' key is already there.
+    store.SetInt("filler0", 1);
+    shopManager::coins = 100;
+    buy("item2");
+    EXPECT_FLOAT_EQ(shopManager::coins, 100);
+    EXPECT_FLOAT_EQ(savedCoins(), 100);
+    ASSERT_EQ(local->pending().size(), 1u) << "the store must tell it again";
+    EXPECT_EQ(notices.take(), kPurchaseDelayedNotice);
+    buy("item3");
+    EXPECT_EQ(notices.take(), std::nullopt) << "told once";
+
+    // Room again: the next time the coin store opens, both are paid, once.
+    store.DeleteKey("filler1");
+    store.DeleteKey("filler2");
+    world.Destroy(&shop->gameObject());
+    world.CreateObject("coinStore").AddComponent<IAPshop>();
+    frames(2);
+    EXPECT_FLOAT_EQ(shopManager::coins, 100 + 5000 + 10000);
+    EXPECT_FLOAT_EQ(savedCoins(), 100 + 5000 + 10000);
+    EXPECT_TRUE(local->pending().empty());
+}
+
+TEST_F(Purchases, ATransactionTheStoreCouldNotHaveIssuedPaysNothing) {
+    for (const std::string& id : {std::string(), std::string("T0"), std::string("T-1"), std::string("t5"),
+                                  std::string("T2147483647"), "T" + std::string(300, '9')}) {
+        shop->OnPurchaseComplete(product(local->productId("item1"), id));
+        EXPECT_FLOAT_EQ(shopManager::coins, 0) << id;
+    }
 }
 
 TEST(StoreCatalogue, ABrokenFileSaysWhatIsWrongAndSellsNothing) {

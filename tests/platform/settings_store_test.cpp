@@ -645,5 +645,59 @@ TEST_F(SettingsStoreTest, AKillAtAnyInstantLeavesOneWholeGeneration) {
     EXPECT_GT(roundsThatSaved, 0) << "every kill came before the first save; the test proved nothing";
 }
 
+// A store over a folder another game owns reads what is there and changes nothing of it, even a
+// damaged file it would otherwise set aside.
+TEST_F(SettingsStoreTest, AReadOnlyStoreLeavesTheFolderAsItFoundIt) {
+    {
+        SettingsStore first(folder_);
+        first.SetInt("levelsUnlocked", 3);
+        ASSERT_TRUE(first.save());
+        first.SetInt("levelsUnlocked", 4);
+        ASSERT_TRUE(first.save());
+    }
+    writeText(mainFile(folder_), "{broken");
+    const std::string backup = readText(folder_ / "settings.json.bak");
+    SettingsStore second(folder_);
+    second.setReadOnly();
+    second.load();
+    EXPECT_EQ(second.GetInt("levelsUnlocked"), 3) << "the backup is read";
+    second.SetInt("levelsUnlocked", 9);
+    second.enforce(SettingsRules({{"levelsUnlocked", SettingRule::Type::Int, 0, 5}}));
+    EXPECT_FALSE(second.save());
+    second.saveSoon();
+    second.flush();
+    EXPECT_EQ(second.takeNotice(), SettingsStore::kNotSavingNotice);
+    EXPECT_EQ(readText(mainFile(folder_)), "{broken");
+    EXPECT_EQ(readText(folder_ / "settings.json.bak"), backup);
+    EXPECT_TRUE(damagedFiles(folder_).empty());
+}
+
+TEST_F(SettingsStoreTest, ValuesOutOfTheirRangeGiveWayToTheDefaultAndOthersTakeTheirKeysType) {
+    {
+        SettingsStore first(folder_);
+        first.SetInt("levelsUnlocked", -1);
+        first.SetInt("coins", 300);
+        first.SetFloat("optButtonScale", 1.0f);
+        first.SetInt("unruled", -7);
+        ASSERT_TRUE(first.save());
+    }
+    SettingsStore store(folder_);
+    store.load();
+    store.enforce(SettingsRules({{"levelsUnlocked", SettingRule::Type::Int, 0, 5},
+                                 {"coins", SettingRule::Type::Float, 0, 1e9},
+                                 {"optButtonScale", SettingRule::Type::Float, 0.75, 1.5}}));
+    EXPECT_FALSE(store.HasKey("levelsUnlocked"));
+    EXPECT_EQ(store.GetFloat("coins"), 300.0f) << "an int for a float key is converted";
+    EXPECT_EQ(store.GetFloat("optButtonScale"), 1.0f);
+    EXPECT_EQ(store.GetInt("unruled"), -7);
+    EXPECT_EQ(store.takeNotice(), SettingsStore::kValuesResetNotice);
+    EXPECT_EQ(damagedFiles(folder_).size(), 1u);
+    ASSERT_TRUE(store.save());
+    SettingsStore again(folder_);
+    again.load();
+    again.enforce(SettingsRules({{"levelsUnlocked", SettingRule::Type::Int, 0, 5}}));
+    EXPECT_EQ(again.takeNotice(), std::nullopt) << "the next start finds nothing wrong";
+}
+
 }  // namespace
 }  // namespace pb

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/player_notices.h"
 
 namespace pb {
 
@@ -40,7 +41,8 @@ Frontend::~Frontend() = default;
 //   5. cameras   follow their targets, after the frame's movement so the view never lags behind
 //   6. settings  the delayed write of changed saved settings, on real time, handed to the writer's
 //                thread; what the store has to tell the player (damaged progress, a failing save, from
-//                a write that finished since) becomes the notice; sounds whose clips have been read
+//                a write that finished since) becomes the notice, and once none shows, the next of
+//                what the services have to tell (PlayerNotices); sounds whose clips have been read
 //                since they were asked for start
 //   7. render    the world's sprites back to front, then the UI and the notice on top (unless
 //                `drawing` is off)
@@ -73,6 +75,11 @@ void Frontend::frame(float realDeltaTime) {
             notice.show(std::move(*text));
         }
     }
+    if (PlayerNotices* notices = world.service<PlayerNotices>(); notices && !notice.showing())
+        if (std::optional<std::string> text = notices->take()) {
+            spdlog::warn("notice shown: {}", *text);
+            notice.show(std::move(*text));
+        }
     host.audio().update();
     if (drawing) {
         renderer_->setViewport(view);

@@ -65,7 +65,7 @@ struct Frontend {
     // band: `output` is the whole screen, `view` the band the game is shown in.
     std::function<void(Renderer&, const ScreenRect& output, const ScreenRect& view)> drawMargins;
     std::vector<FrameObserver*> observers;
-    // What the saved settings have to tell the player, drawn over the UI.
+    // What the saved settings and the services have to tell the player, drawn over the UI.
     NoticeBanner notice;
     // Seconds of wall time from a fixed moment. The delayed settings write runs on it rather than on
     // the game's clock, which a headless run drives many times faster than real time.

@@ -14,9 +14,11 @@ GameHost::GameHost(Options options, std::unique_ptr<Audio> audio) : audio_(std::
     world_ = std::make_unique<World>(options.seed);
     world_->provide<Audio>(audio_.get());
     world_->provide<Application>(&application_);
+    world_->provide<PlayerNotices>(&notices_);
     world_->provide<AnimatorLibrary>(animators_.get());
     if (!options.dataFolder.empty()) {
         settings_ = std::make_unique<SettingsStore>(options.dataFolder);
+        if (options.readOnly) settings_->setReadOnly();
         settings_->load();
         world_->provide<SettingsStore>(settings_.get());
     }

@@ -16,6 +16,7 @@
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template_library.h"
+#include "engine/ui/player_notices.h"
 
 namespace pb {
 
@@ -30,6 +31,8 @@ public:
         uint64_t seed = 1;
         // Where the saved settings live; empty keeps them in memory only (tests, benchmarks).
         std::filesystem::path dataFolder;
+        // Another process writes the data folder: the settings are read, never written.
+        bool readOnly = false;
     };
 
     // Reads the content tables; `errors()` says what was wrong with them (the host is then unusable).
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SettingsStore> settings_;
     Application application_;
+    PlayerNotices notices_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

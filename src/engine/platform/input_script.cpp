@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <tuple>
 
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/data/json_reader.h"
+#include "engine/platform/capped_file.h"
 
 namespace pb {
 
@@ -238,12 +238,20 @@ void readEvent(LineReader& r, uint64_t frame, ScriptEvent& e) {
 std::optional<InputScript> readInputScript(const std::filesystem::path& path, ContentErrors& errors) {
     InputScript script{path.string(), {}, {}};
     ErrorList list(script.file);
-    std::ifstream in(path);
-    if (!in) {
-        list.add(0, {}, "cannot read the script: " + std::string(std::strerror(errno)));
+    const CappedRead read = readCappedFile(path, kMaxInputScriptBytes);
+    std::string refusal;
+    if (read.status == CappedReadStatus::Missing || read.status == CappedReadStatus::Failed)
+        refusal = "cannot read the script: " + std::string(std::strerror(read.error));
+    else if (read.status == CappedReadStatus::NotAFile)
+        refusal = "the script must be a regular file (not a FIFO, a device or a folder)";
+    else if (read.text.size() > kMaxInputScriptBytes)
+        refusal = "the script is larger than the limit of " + std::to_string(kMaxInputScriptBytes) + " bytes";
+    if (!refusal.empty()) {
+        list.add(0, {}, refusal);
         append(errors, list.take());
         return std::nullopt;
     }
+    std::istringstream in(read.text);
     bool header = false;
     uint64_t lastFrame = 0;
     int lineNo = 0;

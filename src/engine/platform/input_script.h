@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -76,7 +77,11 @@ struct InputScript {
 // The finger a "tap" puts down, out of the way of the fingers scripts number themselves.
 inline constexpr int64_t kTapFinger = 1000;
 
+// An hour of recorded play takes a few MiB; a script past this is no script.
+inline constexpr std::size_t kMaxInputScriptBytes = 64 * 1024 * 1024;
+
 // Reads a script; on any problem returns nothing and adds one error per bad line (file and line).
+// Only a regular file is read: a FIFO nobody writes, or a device that never ends, is refused at once.
 std::optional<InputScript> readInputScript(const std::filesystem::path& file, ContentErrors& errors);
 
 // One line of the format, without its newline.

@@ -1,5 +1,6 @@
 #include "engine/platform/settings_store.h"
 
+#include "engine/platform/capped_file.h"
 #include "engine/platform/durable_file.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <span>
 #include <system_error>
 #include <tuple>
@@ -40,40 +42,6 @@ bool ensureFolder(const fs::path& folder) {
     return false;
 }
 
-enum class ReadStatus { Missing, Read, Failed, NotAFile };
-
-struct FileText {
-    ReadStatus status = ReadStatus::Read;
-    std::string text;
-    int error = 0;
-};
-
-// Stops reading once past the size limit: enough to tell that a file is too big without reading it all.
-// A FIFO, a device or a folder in the file's place is refused without waiting on it.
-FileText readCapped(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}, errno};
-    FileText file;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {ReadStatus::NotAFile, {}, 0};
-    }
-    char chunk[16 * 1024];
-    while (file.text.size() <= kSettingsMaxFileBytes) {
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            file = {ReadStatus::Failed, {}, errno};
-            break;
-        }
-        if (count == 0) break;
-        file.text.append(chunk, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    return file;
-}
-
 // Gives the current file a second name as the backup. A hard link leaves the current file where it is,
 // so there is no instant without it. Where links are not supported the file is moved instead, which is
 // still safe: until the new file is in place, a load falls back to the backup. The way to the backup's
@@ -86,18 +54,23 @@ bool keepBackup(const fs::path& file, const fs::path& backup) {
     return fail(backup, "keep a backup as", errno);
 }
 
-// Renames a damaged file to <name>.damaged-<unix time>, with a count added when that name is taken.
-std::optional<fs::path> setAside(const fs::path& path) {
+// <name>.damaged-<unix time>, with a count added when that name is taken.
+fs::path damagedName(const fs::path& path) {
     const std::string stem =
         path.filename().string() + std::string(kDamagedMark) + std::to_string(std::time(nullptr));
     for (int count = 0;; ++count) {
         const fs::path target = path.parent_path() / (count == 0 ? stem : stem + "-" + std::to_string(count));
         std::error_code error;
-        if (fs::exists(fs::symlink_status(target, error))) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
-        fail(path, "set aside the damaged file", errno);
-        return std::nullopt;
+        if (!fs::exists(fs::symlink_status(target, error))) return target;
     }
+}
+
+// Renames a damaged file to its damaged name.
+std::optional<fs::path> setAside(const fs::path& path) {
+    const fs::path target = damagedName(path);
+    if (::rename(path.c_str(), target.c_str()) == 0) return target;
+    fail(path, "set aside the damaged file", errno);
+    return std::nullopt;
 }
 
 // True for a regular file this process can read: one that may be replaced, since its content is known
@@ -190,28 +163,30 @@ void pruneDamaged(const fs::path& folder, const std::vector<fs::path>& justSetAs
     }
 }
 
-// Reads one file; a damaged one is reported and set aside. No values when it is missing or unusable.
+// Reads one file; a damaged one is reported and set aside (left in place by a store that must not
+// write). No values when it is missing or unusable.
 std::optional<SettingsValues> loadFile(const fs::path& path, std::vector<std::string>& problems,
-                                       std::vector<fs::path>& setAsideFiles) {
+                                       std::vector<fs::path>& setAsideFiles, bool readOnly) {
     auto report = [&problems](std::string problem) {
         spdlog::error("settings: {}", problem);
         problems.push_back(std::move(problem));
     };
-    FileText file = readCapped(path);
-    if (file.status == ReadStatus::Missing) return std::nullopt;
+    CappedRead file = readCappedFile(path, kSettingsMaxFileBytes);
+    if (file.status == CappedReadStatus::Missing) return std::nullopt;
     // Left where it is: what cannot be read may still hold the player's progress. A save sets it aside.
-    if (file.status == ReadStatus::Failed) {
+    if (file.status == CappedReadStatus::Failed) {
         report(path.string() + ": cannot read: " + std::strerror(file.error));
         return std::nullopt;
     }
     ParsedSettings parsed;
-    if (file.status == ReadStatus::NotAFile) {
+    if (file.status == CappedReadStatus::NotAFile) {
         parsed.problem = "not a regular file";
     } else {
         parsed = parseSettings(file.text);
         if (parsed.problem.empty()) return std::move(parsed.values);
     }
     report(path.string() + ": " + parsed.problem);
+    if (readOnly) return std::nullopt;
     if (std::optional<fs::path> target = setAside(path)) {
         spdlog::warn("settings: kept the damaged file as {}", target->string());
         setAsideFiles.push_back(*target);
@@ -283,10 +258,13 @@ SettingsLoadResult SettingsStore::load() {
     std::vector<fs::path> setAsideFiles;
     const std::pair<fs::path, SettingsSource> candidates[] = {{filePath(), SettingsSource::Main},
                                                               {backupPath(), SettingsSource::Backup}};
+    loadedFrom_.clear();
     for (const auto& [path, source] : candidates) {
-        if (std::optional<SettingsValues> values = loadFile(path, result.problems, setAsideFiles)) {
+        if (std::optional<SettingsValues> values =
+                loadFile(path, result.problems, setAsideFiles, readOnly_)) {
             values_ = std::move(*values);
             result.source = source;
+            loadedFrom_ = path;
             break;
         }
     }
@@ -295,7 +273,7 @@ SettingsLoadResult SettingsStore::load() {
     if (result.source == SettingsSource::Backup) {
         spdlog::warn("settings: loaded the backup {}", backupPath().string());
     }
-    if (!result.problems.empty())
+    if (!result.problems.empty() && !readOnly_)
         notice_ = result.source == SettingsSource::Backup ? kRestoredNotice : kUnreadableNotice;
     return result;
 }
@@ -337,6 +315,61 @@ bool SettingsStore::SetFloat(std::string_view key, float value) {
     return set(key, value);
 }
 
+bool SettingsStore::SetAll(const std::vector<std::pair<std::string, Value>>& values) {
+    std::size_t newKeys = 0, newBytes = 0;
+    std::set<std::string_view> seen;
+    for (const auto& [key, value] : values) {
+        if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
+            spdlog::error("settings: refused {} for key {}: the file holds only finite numbers", *number,
+                          settingsKeyText(key));
+            return false;
+        }
+        if (HasKey(key) || !seen.insert(key).second) continue;
+        if (std::string problem = settingsKeyProblem(key); !problem.empty()) {
+            spdlog::error("settings: refused {}", problem);
+            return false;
+        }
+        ++newKeys;
+        newBytes += settingsEntryBytes(key);
+        if (values_.size() + newKeys > kMaxKeys ||
+            kSettingsFrameBytes + keyBytes_ + newBytes > kMaxFileBytes) {
+            spdlog::error("settings: refused new key {}: the store would hold more than it can save",
+                          settingsKeyText(key));
+            return false;
+        }
+    }
+    for (const auto& [key, value] : values) set(key, value);
+    return true;
+}
+
+void SettingsStore::enforce(const SettingsRules& rules) {
+    std::vector<std::string> dropped;
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        std::string problem;
+        std::optional<Value> fitted = rules.fit(entry->first, entry->second, problem);
+        if (!fitted) {
+            spdlog::error("settings: {}: {}; the default is used", loadedFrom_.string(), problem);
+            dropped.push_back(entry->first);
+        } else if (!sameValue(*fitted, entry->second)) {
+            entry->second = *fitted;
+            markChanged();
+        }
+        ++entry;
+    }
+    if (dropped.empty()) return;
+    if (!loadedFrom_.empty() && !readOnly_) {
+        const fs::path copy = damagedName(loadedFrom_);
+        std::error_code error;
+        fs::copy_file(loadedFrom_, copy, error);
+        if (error)
+            spdlog::error("settings: cannot keep a copy of {}: {}", loadedFrom_.string(), error.message());
+        else
+            pruneDamaged(folder_, {copy});
+    }
+    for (const std::string& key : dropped) DeleteKey(key);
+    if (!readOnly_) notice_ = kValuesResetNotice;
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
@@ -363,8 +396,14 @@ void SettingsStore::tick(double realSeconds) {
     if (changeAge_ >= kWriteDelaySeconds) saveSoon();
 }
 
+void SettingsStore::setReadOnly() {
+    readOnly_ = true;
+    notice_ = kNotSavingNotice;
+}
+
 void SettingsStore::saveSoon() {
     delayRunning_ = false;
+    if (readOnly_) return;
     if (!changed_ || handedOver_ == revision_) return;
     handedOver_ = revision_;
     writer_.submit({values_, revision_});
@@ -372,6 +411,7 @@ void SettingsStore::saveSoon() {
 
 bool SettingsStore::save() {
     delayRunning_ = false;
+    if (readOnly_) return false;
     handedOver_ = revision_;
     writer_.submit({values_, revision_});
     writer_.flush();

@@ -10,6 +10,7 @@
 
 #include "engine/data/revision.h"
 #include "engine/platform/settings_format.h"
+#include "engine/platform/settings_rules.h"
 #include "engine/platform/settings_writer.h"
 
 namespace pb {
@@ -69,7 +70,15 @@ public:
     // what fits in kMaxFileBytes) and non-finite floats are refused with an error in the log, and false.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
+    // Sets every one of `values` or, when the store would refuse any of them (as SetInt and SetFloat
+    // would), none: a batch such as the command line's is kept whole or not at all.
+    bool SetAll(const std::vector<std::pair<std::string, Value>>& values);
     void DeleteKey(std::string_view key);
+
+    // Holds what was loaded to the game's rules: a value out of its key's range is dropped (its
+    // reader's default applies), a copy of the file as it was is kept aside as a damaged file, and
+    // the player is told, as for a damaged file. A value of the other type that fits is converted.
+    void enforce(const SettingsRules& rules);
     void DeleteAll();
 
     // Sorted by key.
@@ -93,6 +102,10 @@ public:
     // is untouched; the changes stay unsaved, so the next save tries again.
     bool save();
     bool saveIfChanged();
+    // From now on nothing is written, moved or set aside in the folder (another process owns it): the
+    // values live in memory only, save() says false, and the player is told once.
+    void setReadOnly();
+    bool readOnly() const { return readOnly_; }
     // Waits for the writes handed over and takes their outcomes.
     void flush();
     // True until a write of the latest change is known to have reached the disk.
@@ -110,6 +123,10 @@ public:
         "Your saved progress was damaged: the last good copy has been restored.";
     static constexpr const char* kUnreadableNotice =
         "Your saved progress could not be read: the game starts afresh.";
+    static constexpr const char* kValuesResetNotice =
+        "Some of your saved progress was damaged and has been reset.";
+    static constexpr const char* kNotSavingNotice =
+        "The game is open in another window: nothing you do here will be saved.";
     static constexpr const char* kSaveFailedNotice =
         "Your progress cannot be saved right now. The game will keep trying.";
 
@@ -122,6 +139,8 @@ private:
     void markChanged();
 
     std::filesystem::path folder_;
+    // The file the values were loaded from, none when nothing was.
+    std::filesystem::path loadedFrom_;
     SettingsValues values_;
     Revision revision_ = nextRevision();
     // Upper bound of the bytes the keys add to the file, so a store never grows past what load accepts.
@@ -130,6 +149,7 @@ private:
     bool delayRunning_ = false;
     double changeAge_ = 0;
     bool saveFailing_ = false;
+    bool readOnly_ = false;
     Revision handedOver_ = kNoRevision;
     std::optional<std::string> notice_;
     // Last, so that it finishes its writes while the rest of the store is still there.

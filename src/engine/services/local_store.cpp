@@ -1,14 +1,17 @@
 #include "engine/services/local_store.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cstring>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/capped_file.h"
 #include "engine/platform/durable_file.h"
+#include "engine/platform/transaction_id.h"
 #include "engine/services/modal_widgets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/player_notices.h"
 
 namespace pb {
 
@@ -38,24 +41,27 @@ const char* purchaseFailureReasonName(PurchaseFailureReason reason) {
 
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 std::optional<nlohmann::json> readJson(const fs::path& file, std::string& problem) {
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) {
-        problem = "cannot read: " + ec.message();
-        return std::nullopt;
+    CappedRead read = readCappedFile(file, kMaxFileBytes);
+    switch (read.status) {
+        case CappedReadStatus::Missing:
+        case CappedReadStatus::Failed:
+            problem = std::string("cannot read: ") + std::strerror(read.error);
+            return std::nullopt;
+        case CappedReadStatus::NotAFile:
+            problem = "not a regular file";
+            return std::nullopt;
+        case CappedReadStatus::Read:
+            break;
     }
-    if (size > kMaxFileBytes) {
+    if (read.text.size() > kMaxFileBytes) {
         problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(read.text);
     } catch (const nlohmann::json::exception& e) {
         problem = e.what();
         return std::nullopt;
@@ -126,6 +132,7 @@ void LocalStore::setListener(Behaviour& listener) {
 void LocalStore::Purchase(const std::string& productId) {
     const Product* product = find(productId);
     if (!product) return failed({productId, {}, {}, {}}, PurchaseFailureReason::ProductUnavailable);
+    if (!selling_) return failed(*product, PurchaseFailureReason::PurchasingUnavailable);
     if (sheet_) return failed(*product, PurchaseFailureReason::ExistingPurchasePending);
     for (const Product& p : pending_)
         if (p.id == productId) return failed(*product, PurchaseFailureReason::ExistingPurchasePending);
@@ -160,12 +167,26 @@ void LocalStore::buy() {
     if (!sheet_) return;
     Product product = sheet_->product;
     closeSheet();
-    product.transactionID = "T" + std::to_string(nextTransaction_++);
+    if (nextTransaction_ > kMaxTransactionNumber) {
+        spdlog::error("store: every transaction number has been used; nothing more can be sold");
+        return failed(product, PurchaseFailureReason::PurchasingUnavailable);
+    }
+    product.transactionID = transactionId(nextTransaction_++);
     pending_.push_back(product);
     // The store's record comes first: a purchase it reported but forgot could never be told again.
-    if (!savePending())
+    // One it cannot keep is still reported, and the player hears that it hangs on this run.
+    PlayerNotices* notices = world_.service<PlayerNotices>();
+    if (savePending()) {
+        if (notices) notices->resolved(kUnkeptNotice);
+    } else {
         spdlog::warn("store: the purchase {} is pending in memory only", product.transactionID);
+        if (notices) notices->tell(kUnkeptNotice);
+    }
     completed(product);
+}
+
+void LocalStore::issueAbove(std::int64_t highest) {
+    nextTransaction_ = std::max(nextTransaction_, highest + 1);
 }
 
 void LocalStore::cancel() {
@@ -211,32 +232,62 @@ void LocalStore::startOfFrame() {
     reports_.deliver(now());
 }
 
+// Whatever is wrong with the file costs at most the purchases it held: the numbers go on above every
+// one it names, and the game's journal, not this file, decides what has been paid.
 void LocalStore::loadPending() {
-    if (dataFolder_.empty() || !fs::exists(pendingFile())) return;
+    if (dataFolder_.empty()) return;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(pendingFile(), ec))) return;
     std::string problem;
     std::optional<nlohmann::json> json = readJson(pendingFile(), problem);
-    const bool laidOut = json && json->is_object() && json->contains("next") &&
-                         (*json)["next"].is_number_integer() && json->contains("pending") &&
-                         (*json)["pending"].is_array();
+    const bool laidOut =
+        json && json->is_object() && json->contains("pending") && (*json)["pending"].is_array();
     if (json && !laidOut) problem = "expected {\"next\": N, \"pending\": [...]}";
     if (!problem.empty()) {
         spdlog::error("store: {}: {}; no purchase is pending", pendingFile().string(), problem);
+        setAsideDamaged();
         return;
     }
-    nextTransaction_ = std::max(1LL, (*json)["next"].get<long long>());
-    const nlohmann::json& list = (*json)["pending"];
-    for (const nlohmann::json& p : list) {
+    const nlohmann::json* next = json->contains("next") ? &(*json)["next"] : nullptr;
+    if (next && next->is_number_integer() && next->get<std::int64_t>() >= 1 &&
+        next->get<std::int64_t>() <= kMaxTransactionNumber + 1)
+        nextTransaction_ = std::max(nextTransaction_, next->get<std::int64_t>());
+    else
+        spdlog::error(
+            "store: {}: \"next\" is no transaction number; numbering goes on above the pending ones",
+            pendingFile().string());
+    for (const nlohmann::json& p : (*json)["pending"]) {
         const std::string *id = p.is_object() ? stringAt(p, "product") : nullptr,
                           *transaction = id ? stringAt(p, "transaction") : nullptr;
-        if (!transaction) {
-            spdlog::error("store: {}: a pending purchase without its product and transaction is skipped",
-                          pendingFile().string());
+        const std::optional<std::int64_t> number =
+            transaction ? transactionNumber(*transaction) : std::nullopt;
+        const bool known = number && std::any_of(pending_.begin(), pending_.end(), [&](const Product& q) {
+                               return q.transactionID == *transaction;
+                           });
+        if (!number || id->empty() || known) {
+            spdlog::error(
+                "store: {}: a pending purchase without a product and a transaction of its own is "
+                "skipped",
+                pendingFile().string());
             continue;
         }
         Product product = find(*id) ? *find(*id) : Product{*id, {}, {}, {}};
         product.transactionID = *transaction;
         pending_.push_back(product);
+        issueAbove(*number);
     }
+}
+
+// Out of the way of the next save (a folder in its place would refuse every one), and kept for a look.
+void LocalStore::setAsideDamaged() const {
+    const fs::path aside = dataFolder_ / "store.json.damaged";
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(aside, ec))) fs::remove(aside, ec);
+    fs::rename(pendingFile(), aside, ec);
+    if (ec)
+        spdlog::error("store: cannot set {} aside: {}", pendingFile().string(), ec.message());
+    else
+        spdlog::warn("store: kept the damaged file as {}", aside.string());
 }
 
 bool LocalStore::savePending() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,9 +23,14 @@ namespace pb {
 // A bought purchase is pending until the game confirms it. The pending ones, with the count that
 // numbers transactions, are kept in `store.json` of the data folder (written durably before the
 // purchase is reported), so a game killed before its grant was saved is told again when it restarts.
+// The numbers only ever go up, above the file's count, its pending purchases and what the game says
+// it has seen (`issueAbove`), so a lost or damaged file never makes an old number new again.
 class LocalStore final : public Store, private WorldSystem {
 public:
     static constexpr double kSheetSeconds = 1.0;  // how long a decided sheet stays up
+    // Told (PlayerNotices) when a purchase could not be written to the store's file.
+    static constexpr const char* kUnkeptNotice =
+        "Your purchase went through, but the store could not save its record.";
 
     struct Catalogue {
         std::vector<Product> products;
@@ -40,6 +46,12 @@ public:
     LocalStore& operator=(const LocalStore&) = delete;
 
     void setOutcome(PurchaseOutcome outcome) { outcome_ = outcome; }
+    // Every purchase fails as unavailable from now on: a game that can save nothing must not take
+    // money for coins it would lose.
+    void stopSelling() { selling_ = false; }
+    // Numbers the next purchases above `highest`: the game's journal may remember transactions this
+    // store has forgotten with its file, and no new one may be taken for one of them.
+    void issueAbove(std::int64_t highest);
 
     void setListener(Behaviour& listener) override;
     void Purchase(const std::string& productId) override;
@@ -69,6 +81,7 @@ private:
     void completed(const Product& product);
     void failed(const Product& product, PurchaseFailureReason reason);
     void loadPending();
+    void setAsideDamaged() const;
     bool savePending() const;
     std::filesystem::path pendingFile() const { return dataFolder_ / "store.json"; }
 
@@ -79,8 +92,9 @@ private:
     PurchaseOutcome outcome_;
     Ref<Behaviour> listener_;
     std::vector<Product> pending_;
-    long long nextTransaction_ = 1;
+    std::int64_t nextTransaction_ = 1;
     std::optional<Sheet> sheet_;
+    bool selling_ = true;
     ServiceReports reports_;
 };
 

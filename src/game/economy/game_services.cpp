@@ -6,6 +6,7 @@
 #include "engine/services/local_advertising.h"
 #include "engine/services/local_store.h"
 #include "game/economy/coin_saver.h"
+#include "game/economy/purchase_journal.h"
 #include "game/economy/store_identity.h"
 
 namespace pb {
@@ -42,8 +43,10 @@ GameServices installGameServices(GameHost& host, const ServiceChoices& choices) 
         spdlog::error("store: {}: {}; nothing is for sale", catalogueFile.string(), catalogue.problem);
     services.store_ = std::make_unique<LocalStore>(
         host.world(), appId, std::move(catalogue.products),
-        settings ? settings->folder() : std::filesystem::path{},
+        settings && !settings->readOnly() ? settings->folder() : std::filesystem::path{},
         choices.purchases.value_or(savedOutcome(settings, kPurchaseOutcomeKey, purchaseOutcomeFromNumber)));
+    if (settings) services.store_->issueAbove(PurchaseJournal(*settings).highest());
+    if (settings && settings->readOnly()) services.store_->stopSelling();
     return services;
 }
 

@@ -34,7 +34,7 @@ void IAPshop::OnPurchaseComplete(const Product& product) {
         }
     // A product this game does not sell stays pending at the store rather than being taken for nothing.
     if (!known) return;
-    if (!grantPurchase(world(), product.transactionID, coins)) return;
+    if (grantPurchase(world(), product.transactionID, coins) != PurchaseGrant::Settled) return;
     stopPoint("purchase-saved");
     if (Store* store = world().service<Store>()) store->ConfirmPendingPurchase(product);
 }

@@ -11,13 +11,15 @@
 #include "engine/platform/advertising.h"
 #include "engine/ui/button.h"
 #include "game/economy/ad_placement.h"
+#include "game/economy/advert_notices.h"
 
 namespace pb {
 
 // The flow the rewarded advert components share: each is tied to one advert button, which shows the
 // advert once one has loaded for the component's placement, and a view watched to the end pays the
 // component's reward (`Derived::grantReward`) and loads the next. The button is bound once, however
-// many loads succeed, and unbound when the component goes.
+// many loads succeed, and unbound when the component goes. A load or a show that fails is told to the
+// player, once until adverts work again.
 template <class Derived>
 class RewardedAdvert : public Behaviour, public AdsLoadListener, public AdsShowListener {
 public:
@@ -39,7 +41,9 @@ public:
 
     void OnAdLoaded(const std::string& placement) override {
         spdlog::info("Ad Loaded: {}", placement);
-        if (placement != _adUnitId || bound_) return;
+        if (placement != _adUnitId) return;
+        advertTroubleOver(world(), kAdvertLoadFailedNotice);
+        if (bound_) return;
         if (Button* button = _showAdButton.get()) {
             button->addListener([this] { ShowAd(); });
             bound_ = true;
@@ -49,14 +53,18 @@ public:
     void OnAdFailedToLoad(const std::string& placement, const std::string& error,
                           const std::string& message) override {
         spdlog::info("Error loading Ad Unit {}: {} - {}", placement, error, message);
+        if (placement == _adUnitId) tellAdvertTrouble(world(), kAdvertLoadFailedNotice);
     }
 
     void OnShowFailure(const std::string& placement, const std::string& error,
                        const std::string& message) override {
         spdlog::info("Error showing Ad Unit {}: {} - {}", placement, error, message);
+        if (placement == _adUnitId) tellAdvertTrouble(world(), kAdvertShowFailedNotice);
     }
 
-    void OnShowStart(const std::string&) override {}
+    void OnShowStart(const std::string& placement) override {
+        if (placement == _adUnitId) advertTroubleOver(world(), kAdvertShowFailedNotice);
+    }
     void OnShowClick(const std::string&) override {}
 
     void OnShowComplete(const std::string& placement, ShowCompletionState state) override {
