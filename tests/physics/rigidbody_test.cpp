@@ -109,6 +109,49 @@ TEST_F(RigidbodyTest, SettingThePositionFromCodeMovesTheBody) {
     EXPECT_NEAR(ship.rotation(), 90, 1e-3);
 }
 
+// A dynamic body walked a short way by code goes there through the solver at the next step, so
+// it stops at what stands in its way instead of being put inside it; a jump places it at once, and
+// wins over a walk set earlier in the frame.
+TEST_F(RigidbodyTest, AShortMoveFromCodeIsWalkedByTheSolverAndALongOneJumps) {
+    GameObject& wall = object("wall", {1, 0});
+    addCollider(wall, {ColliderShape::Box, {1, 4}});
+    GameObject& ship = object("ship", {});
+    Rigidbody2D& rb = addBody(ship);
+    addCollider(ship);
+    frames(1);
+
+    ship.setPosition({0.45f, 0});
+    EXPECT_EQ(rb.body()->GetPosition().x, 0) << "a walk waits for the step";
+    frames(1);
+    EXPECT_LE(ship.position().x, 0.25f + b2_linearSlop) << "it stops at the wall's face";
+    EXPECT_GT(ship.position().x, 0.2f);
+    EXPECT_NEAR(rb.velocity().x, 0, 1e-5) << "the walk leaves the velocity as it was";
+
+    ship.setPosition({0.1f, 0});
+    ship.setPosition({-4, 2});
+    EXPECT_EQ(rb.body()->GetPosition(), b2Vec2(-4, 2));
+    frames(1);
+    EXPECT_NEAR(ship.position().x, -4, 1e-5);
+    EXPECT_NEAR(ship.position().y, 2, 1e-5);
+}
+
+// Until the step the body stands behind its walked object, yet a search of the broad-phase at the
+// object's new place finds it.
+TEST_F(RigidbodyTest, AWalkedObjectIsFoundWhereItStandsBeforeTheStep) {
+    GameObject& ship = object("ship", {});
+    addBody(ship);
+    addCollider(ship, {ColliderShape::Circle, {}, 0.1f});
+    frames(1);
+    ship.setPosition({PhysicsWorld::kLongestWalk, 0});
+    struct Finds final : BroadPhase::Visitor {
+        bool ship = false;
+        void found(GameObject& o) override { ship = ship || o.name() == "ship"; }
+    } finds;
+    const Vec2 at = ship.position();
+    physics.query(at - Vec2{0.01f, 0.01f}, at + Vec2{0.01f, 0.01f}, finds);
+    EXPECT_TRUE(finds.ship);
+}
+
 TEST_F(RigidbodyTest, KinematicKeepsItsSpeedAndStaticStaysPut) {
     GameObject& mover = object("mover", {});
     Rigidbody2D& kinematic = addBody(mover, BodyType::Kinematic, 5);

@@ -194,8 +194,8 @@ void PhysicsWorld::query(Vec2 low, Vec2 high, Visitor& visitor) {
         Visitor& visitor;
     } reporter(visitor);
     b2AABB box;
-    box.lowerBound = toB2(low);
-    box.upperBound = toB2(high);
+    box.lowerBound = toB2(low - Vec2{kLongestWalk, kLongestWalk});
+    box.upperBound = toB2(high + Vec2{kLongestWalk, kLongestWalk});
     box2d_->QueryAABB(&reporter, box);
 }
 

@@ -41,10 +41,15 @@ class Rigidbody2D;
 // ended by removing an object is reported at the end of that frame, to the surviving side only.
 //
 // It is also the world's BroadPhase, through Box2D's own tree of fixtures: the object of a collider
-// on its own Rigidbody2D's object, centred there, is found wherever it stands, since the body follows
-// every move of the object at once and its shape holds the body's origin.
+// on its own Rigidbody2D's object, centred there, is found wherever it stands, since its shape holds
+// the body's origin and the body is never further from the object than kLongestWalk (a dynamic
+// body walked by code catches up at the next step; every other move it follows at once), by which
+// each query's box is widened.
 class PhysicsWorld final : public WorldSystem, public BroadPhase {
 public:
+    // The longest move set by code that a dynamic body makes through the solver rather than by a jump.
+    static constexpr float kLongestWalk = 0.5f;
+
     PhysicsWorld(World& world, const CollisionLayers& layers);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

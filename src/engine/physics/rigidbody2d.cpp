@@ -169,9 +169,31 @@ void Rigidbody2D::refreshMass() {
 
 void Rigidbody2D::transformSetByCode(unsigned changes) {
     if (!body_) return;
-    if (changes & kPoseChanged) placeBodyAtObject(body_, gameObject());
+    if (changes & kPoseChanged) {
+        if (walksTo(gameObject().position())) {
+            if (!moveTarget_) physics()->queueMove(*this);
+            moveTarget_ = gameObject().position();
+            walking_ = true;
+        } else {
+            // A jump replaces the walk it interrupts, not a MovePosition asked for.
+            if (walking_) moveTarget_.reset();
+            walking_ = false;
+            placeBodyAtObject(body_, gameObject());
+        }
+    }
     // The shapes on this object sit on the body where they did, unless a new scale resized them.
     if (changes & kScaleChanged) Collider2D::queueRefreshOn(gameObject());
+}
+
+// A dynamic body that code walks a short way (an enemy's step towards the player, every frame)
+// goes there through the solver at the next step, as MovePosition takes it. Placed there at once it
+// stood inside its neighbours for the solver to push back out, and its broad-phase box, stretched
+// along the push and shrunk again by the next placement, left the tree and went back nearly every
+// step, offering every body around as a pair: a crowd cost the square of its size and more.
+bool Rigidbody2D::walksTo(Vec2 target) const {
+    if (body_->GetType() != b2_dynamicBody || !body_->IsEnabled()) return false;
+    if (!body_->IsFixedRotation() && gameObject().rotation() * kDegToRad != body_->GetAngle()) return false;
+    return distance(fromB2(body_->GetPosition()), target) <= PhysicsWorld::kLongestWalk;
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -222,6 +244,7 @@ void Rigidbody2D::MovePosition(Vec2 worldPosition) {
     }
     if (!moveTarget_) physics()->queueMove(*this);
     moveTarget_ = worldPosition;
+    walking_ = false;
 }
 
 }  // namespace pb

@@ -64,6 +64,7 @@ private:
     // they may become active before the body's own component in the same batch.
     void ensureBody();
     void takeCollidersBelow();
+    bool walksTo(Vec2 target) const;
     void refreshMass();
 
     b2Body* body_ = nullptr;
@@ -73,6 +74,7 @@ private:
     float angularVelocity_ = 0;
     std::optional<Vec2> moveTarget_;
     Vec2 velocityBeforeMove_{};
+    bool walking_ = false;  // moveTarget_ is where code walked the object, not a MovePosition
 };
 
 }  // namespace pb

@@ -24,8 +24,9 @@ struct ContentLimits {
     JsonLimits json;
     size_t maxObjects = 20000;  // per scene or template, with the copies of the templates it includes
     int maxTemplateDepth = 16;  // templates that include or name templates that include or name ...
-    // Bodies that move, in one scene: overlapping ones meet in pairs, and the pairs grow as the square.
-    size_t maxDynamicBodies = 2000;
+    // Bodies that move, in one scene: a crowd of this many, closing on the player, still steps
+    // within a phone's frame (bench/crowd_bench.cpp measures it).
+    size_t maxDynamicBodies = 5000;
 };
 
 // The content folder: scenes are read from scenes/<name>.json and templates from templates/<path>.json,
