@@ -9,6 +9,11 @@
 
 namespace pb {
 
+namespace {
+constexpr float kMergeSeconds = 0.25f;
+constexpr float kMergeDistance = 0.8f;  // world units
+}  // namespace
+
 void FloatingNumbers::describe(TypeBuilder<FloatingNumbers>& t) {
     t.field("color", &FloatingNumbers::color)
         .field("fontSize", &FloatingNumbers::fontSize)
@@ -25,6 +30,13 @@ void FloatingNumbers::OnDestroy() {
 }
 
 void FloatingNumbers::add(Vec2 worldPosition, int value) {
+    // Hits in quick succession on one place add up in one number rather than piling up unreadably.
+    for (auto it = numbers_.rbegin(); it != numbers_.rend(); ++it)
+        if (it->age < kMergeSeconds && distance(it->at, worldPosition) < kMergeDistance) {
+            it->value += value;
+            it->at = worldPosition;
+            return;
+        }
     if (numbers_.size() >= limit && !numbers_.empty()) numbers_.erase(numbers_.begin());
     // Three lanes, left, middle and right, taken in turn.
     const float drift = float(int(added_++ % 3) - 1) * 0.25f;

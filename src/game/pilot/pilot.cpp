@@ -613,8 +613,9 @@ void Pilot::drive(const World& world, InputState& input) {
     // twin-stick player points the right stick at it.
     const player_options::AimMode mode = player_options::aimMode(world.service<SettingsStore>());
     if (mode == player_options::AimMode::Auto || mode == player_options::AimMode::TwinStick) {
-        const std::optional<Vec2> towards =
-            nearestTargetDirection(world, {me, kShotRange, std::nullopt, {1, 0}});
+        const std::optional<AimTarget> target =
+            nearestTarget(world, {me, kAutoAimReach, std::nullopt, {1, 0}});
+        const std::optional<Vec2> towards = target ? std::optional(target->direction) : std::nullopt;
         if (mode == player_options::AimMode::TwinStick) {
             input.setGamepadAxis(PadAxis::RightX, towards ? towards->x : 0);
             input.setGamepadAxis(PadAxis::RightY, towards ? towards->y : 0);

@@ -1,5 +1,7 @@
 #include "game/player/aim_assist.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
@@ -31,16 +33,23 @@ void aimAssist::Start() {
         restRotations_.push_back(point.get() ? point.get()->localRotation() : 0.0f);
 }
 
-std::optional<Vec2> aimAssist::aim(po::AimMode mode) const {
+std::optional<Vec2> aimAssist::aim(po::AimMode mode) {
     const GameObject& me = gameObject();
     const Vec2 ahead{me.lossyScale().x < 0 ? -1.0f : 1.0f, 0};
     switch (mode) {
         case po::AimMode::Facing:
             return std::nullopt;
         case po::AimMode::Assist:
-            return nearestTargetDirection(world(), {me.position(), range, coneDegrees, ahead});
-        case po::AimMode::Auto:
-            return nearestTargetDirection(world(), {me.position(), range, std::nullopt, ahead});
+        case po::AimMode::Auto: {
+            const std::optional<float> cone =
+                mode == po::AimMode::Assist ? std::optional(coneDegrees) : std::nullopt;
+            const float reach = mode == po::AimMode::Assist ? range : std::min(range, kAutoAimReach);
+            const std::optional<AimTarget> target =
+                nearestTarget(world(), {me.position(), reach, cone, ahead, held_.get()});
+            held_.reset(target ? target->object : nullptr);
+            if (!target) return std::nullopt;
+            return target->direction;
+        }
         case po::AimMode::TwinStick:
             return twinStickAim(world(), me.position(), aimStick.get());
     }

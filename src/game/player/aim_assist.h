@@ -24,7 +24,7 @@ class aimAssist final : public Behaviour {
 public:
     std::vector<Ref<GameObject>> firePoints;
     float coneDegrees = 30;  // either side of straight ahead
-    float range = 12;        // how far the guns' shots carry
+    float range = 12;        // how far assist looks; auto looks no further than a shot carries
     Ref<Joystick> aimStick;  // shown only in twin-stick mode
 
     void Start() override;
@@ -34,13 +34,14 @@ public:
 
 private:
     // The direction to fire along this frame, if the mode turns the guns.
-    std::optional<Vec2> aim(player_options::AimMode mode) const;
+    std::optional<Vec2> aim(player_options::AimMode mode);
     void holdFire(bool held);
 
     std::vector<float> restRotations_;  // each fire point's own local rotation
     RevisionWatch options_;
     player_options::AimMode mode_ = player_options::kDefaultAimMode;
-    bool firing_ = false;  // the second stick holds the fire
+    bool firing_ = false;   // the second stick holds the fire
+    Ref<GameObject> held_;  // what it aimed at last
 };
 
 }  // namespace pb

@@ -16,22 +16,30 @@ float turnBetween(Vec2 ahead, Vec2 towards) {
     return std::atan2(ahead.x * towards.y - ahead.y * towards.x, dot(ahead, towards)) * kDegreesPerRadian;
 }
 
-std::optional<Vec2> nearestTargetDirection(const World& world, const AimSearch& search) {
+std::optional<AimTarget> nearestTarget(const World& world, const AimSearch& search) {
     float best = std::numeric_limits<float>::infinity();
-    std::optional<Vec2> direction;
+    std::optional<AimTarget> found;
+    std::optional<AimTarget> held;
+    float heldAt = 0;
     auto consider = [&](std::string_view tag) {
         for (GameObject* target : world.tagged(tag)) {
             const Vec2 to = target->position() - search.from;
             const float d = to.length();
-            if (d > search.range || d < 1e-3f || d >= best) continue;
+            if (d > search.range || d < 1e-3f) continue;
             if (search.coneDegrees && std::abs(turnBetween(search.ahead, to)) > *search.coneDegrees) continue;
+            if (target == search.held) {
+                held = AimTarget{target, to / d};
+                heldAt = d;
+            }
+            if (d >= best) continue;
             best = d;
-            direction = to / d;
+            found = AimTarget{target, to / d};
         }
     };
     for (std::string_view tag : kHostileTags) consider(tag);
     consider(kGateTag);
-    return direction;
+    if (held && heldAt < best + search.keepMargin) return held;
+    return found;
 }
 
 }  // namespace pb
