@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/player/bar.h"
 #include "game/player/replenish.h"
 #include "support/level_session.h"
@@ -29,15 +30,21 @@ TEST_F(ReviveGraceTest, ARevivedPlayerAmongImpsIsUnhurtForOneAndAHalfSeconds) {
     // What the rewarded advert's completion does.
     player->GetComponent<replenish>()->life();
     ASSERT_EQ(health->currentHealth, 100);
+    const SpriteRenderer* sprite = player->GetComponent<SpriteRenderer>();
+    int hiddenFrames = 0;
     for (int frame = 0; frame < 90; ++frame) {
         frames(1);
         ASSERT_EQ(health->currentHealth, 100) << "hurt " << frame << " frames after the revive";
+        hiddenFrames += sprite->blinkedOut();
     }
+    EXPECT_GT(hiddenFrames, 20) << "the grace is shown by blinking";
+    EXPECT_LT(hiddenFrames, 70);
     int framesUntilHurt = 0;
     while (health->currentHealth == 100 && framesUntilHurt < 60 * 10) {
         frames(1);
         ++framesUntilHurt;
     }
+    EXPECT_FALSE(sprite->blinkedOut()) << "the blinking ends with the grace";
     EXPECT_LT(health->currentHealth, 100) << "the imps never struck: the grace proved nothing";
 }
 
