@@ -18,10 +18,13 @@
 #include "game/shared/gun_table.h"
 #include "game/showcase/showcase_props.h"
 #include "game/ui/audio_controls_types.h"
+#include "game/ui/boss_bar.h"
 #include "game/ui/control_options.h"
+#include "game/ui/fight_banner.h"
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 #include "game/ui/ppck_ct.h"
+#include "game/ui/wave_announcer.h"
 
 namespace pb {
 
@@ -57,6 +60,12 @@ ContentErrors registerGameTypes(const std::filesystem::path& content) {
     registerLevelTypes(r);
     registerEconomyTypes(r);
     registerAudioControlTypes(r);
+    // Last, after the types that recorded runs know, so those keep their numbers (see
+    // registerLaterEngineTypes).
+    registerLaterEngineTypes();
+    r.add<fightBanner>("fightBanner");
+    r.add<waveAnnouncer>("waveAnnouncer");
+    r.add<bossBar>("bossBar");
     return tableErrors;
 }
 

@@ -14,8 +14,8 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/core/log.h"
-#include "engine/frontend.h"
-#include "engine/game_host.h"
+#include "engine/host/frontend.h"
+#include "engine/host/game_host.h"
 #include "engine/services/local_store.h"
 #include "game/economy/game_services.h"
 #include "game/economy/shop_manager.h"

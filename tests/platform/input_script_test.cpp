@@ -38,6 +38,7 @@ TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
         {.frame = 0, .verb = ScriptVerb::Press, .key = InputState::keyCode("J"), .up = 0},
         {.frame = 0, .verb = ScriptVerb::Press, .key = 0},  // a scancode without a name
         {.frame = 1, .verb = ScriptVerb::Stick, .x = double(0.70710677f), .y = -0.0},
+        {.frame = 1, .verb = ScriptVerb::AimStick, .x = -1, .y = double(0.3f)},
         {.frame = 1, .verb = ScriptVerb::Pad, .pad = PadButton::LeftShoulder, .up = 9},
         {.frame = 2, .verb = ScriptVerb::Touch, .finger = 3, .x = 0.8, .y = 0.5, .up = 4},
         {.frame = 2, .verb = ScriptVerb::Move, .finger = kMousePointer, .x = 1.0 / 3, .y = 0.25},
@@ -67,7 +68,7 @@ TEST_F(InputScriptTest, WrittenLinesReadBackAsTheSameInputs) {
         EXPECT_EQ(got.pad, want.pad);
         EXPECT_EQ(got.finger, want.finger);
         // The stick is a float: its short decimal must come back as the very same float.
-        if (want.verb == ScriptVerb::Stick) {
+        if (want.verb == ScriptVerb::Stick || want.verb == ScriptVerb::AimStick) {
             EXPECT_EQ(float(got.x), float(want.x));
             EXPECT_EQ(float(got.y), float(want.y));
         } else {

@@ -1,5 +1,5 @@
-// With aim assist on, the fire points turn to the nearest enemy in a cone ahead; off, they keep
-// their aim.
+// The aim setting turns the fire points: assist to the nearest enemy in a cone ahead, auto to the
+// nearest in reach whichever way, twin-stick where the aim stick points; facing keeps their aim.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +7,10 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
+#include "engine/ui/joystick.h"
 #include "game/game_types.h"
 #include "game/player/aim_assist.h"
+#include "game/player/default_controller.h"
 #include "game/ui/player_options.h"
 
 namespace pb::test {
@@ -67,6 +69,61 @@ INSTANTIATE_TEST_SUITE_P(
         AimCase{"TheNearestInTheConeWins", true, false, {{8, -2}, {3, 1}, {2, 0.1f}}, {0.9988f, 0.0499f}},
         AimCase{"FortyFiveDegreesIsOutside", true, false, {{3, 3}}, {1, 0}}),
     [](const testing::TestParamInfo<AimCase>& info) { return std::string(info.param.name); });
+
+struct ModeCase {
+    const char* name;
+    player_options::AimMode mode;
+    std::vector<Vec2> enemies;
+    Vec2 stick;        // where the aim stick points
+    Vec2 expectedAim;  // the fire point's up, normalised
+    bool facesRight;   // at the end of the frame
+};
+
+class AimModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(AimModes, TurnTheGunsAndTheCharacterToTheAim) {
+    const ModeCase& c = GetParam();
+    resetGameStatics();
+    SettingsStore store{std::filesystem::path(testing::TempDir()) / "aim-modes"};  // never saved
+    store.SetInt(player_options::kAimModeKey, int(c.mode));
+    World world;
+    world.provide<SettingsStore>(&store);
+    GameObject& player = world.CreateObject("player");
+    player.AddComponent<defaultController>();
+    GameObject& point = world.CreateObject("firePoint", &player);
+    point.setLocalRotation(-90);
+    for (Vec2 at : c.enemies) {
+        GameObject& enemy = world.CreateObject("enemy");
+        enemy.setTag("Enemy");
+        enemy.setPosition(at);
+    }
+    GameObject& stickObject = world.CreateObject("aimStick");
+    Joystick& stick = stickObject.AddComponent<Joystick>();
+    stick.setDeviceAxes(c.stick);
+    aimAssist& aim = player.AddComponent<aimAssist>();
+    aim.firePoints = {Ref<GameObject>(point)};
+    aim.aimStick.reset(&stick);
+    for (int i = 0; i < 3; ++i) world.step(1.0f / 60);
+    const Vec2 up = point.up();
+    EXPECT_NEAR(up.x, c.expectedAim.x, 1e-3f);
+    EXPECT_NEAR(up.y, c.expectedAim.y, 1e-3f);
+    EXPECT_EQ(player.localScale().x > 0, c.facesRight);
+    EXPECT_EQ(stickObject.activeSelf(), c.mode == player_options::AimMode::TwinStick)
+        << "the second stick shows only in twin-stick mode";
+}
+
+using player_options::AimMode;
+INSTANTIATE_TEST_SUITE_P(
+    Player, AimModes,
+    testing::Values(
+        ModeCase{"FacingIgnoresEnemiesBehind", AimMode::Facing, {{-3, 0}}, {}, {1, 0}, true},
+        ModeCase{"AutoTurnsRoundToAnEnemyBehind", AimMode::Auto, {{-3, 1}}, {}, {-0.9487f, 0.3162f}, false},
+        ModeCase{"AutoAimsStraightUp", AimMode::Auto, {{0, 5}, {9, 0}}, {}, {0, 1}, true},
+        ModeCase{"AutoLeavesWhatAShotCannotReach", AimMode::Auto, {{-9, 0}}, {}, {1, 0}, true},
+        ModeCase{
+            "TwinStickFollowsTheStick", AimMode::TwinStick, {{4, 0}}, {-0.6f, -0.8f}, {-0.6f, -0.8f}, false},
+        ModeCase{"TwinStickAtRestKeepsTheFacingAim", AimMode::TwinStick, {{-4, 0}}, {}, {1, 0}, true}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pb::test

@@ -208,7 +208,16 @@ TEST_F(PlayerReviveTest, ReviveAfterALongBeatingLeavesThePlayerAliveWithItsAmoun
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(animator()->GetBool("idle"));
     EXPECT_FALSE(other->GetComponent<Animator>()->GetBool("idle"));
+    // Back among the crowd that felled it, the player is unhurt for the grace, and blinks.
     game.frame();
+    health->TakeDamage(1);
+    EXPECT_EQ(health->currentHealth, 100);
+    EXPECT_TRUE(health->inGrace());
+    game.frames(108);
+    health->TakeDamage(50);
+    EXPECT_EQ(health->currentHealth, 100) << "still within the two seconds";
+    game.frames(12);
+    EXPECT_FALSE(health->inGrace());
     health->TakeDamage(1);
     EXPECT_EQ(health->currentHealth, 99);
     EXPECT_FALSE(panel->activeSelf());

@@ -76,7 +76,8 @@ protected:
         screen->buttonScaleText.reset(&game.world.CreateObject("buttonScaleValue").AddComponent<Text>());
         screen->screenShakeText.reset(&game.world.CreateObject("shake").AddComponent<Text>());
         screen->joystickText.reset(&game.world.CreateObject("joystick").AddComponent<Text>());
-        screen->aimAssistText.reset(&game.world.CreateObject("aimAssist").AddComponent<Text>());
+        screen->aimModeText.reset(&game.world.CreateObject("aimMode").AddComponent<Text>());
+        screen->damageNumbersText.reset(&game.world.CreateObject("damageNumbers").AddComponent<Text>());
         game.frame();
     }
     void TearDown() override {
@@ -141,15 +142,16 @@ TEST_F(SettingsScreenTest, SwitchesFlipTheirSavedFlagAndSayWhatTheyAre) {
     screen->ToggleFloatingJoystick();
     screen->ToggleLeftHanded();
     screen->ToggleReduceFlashes();
-    screen->ToggleAimAssist();
+    EXPECT_EQ(screen->damageNumbersText->text, "On");
+    screen->ToggleDamageNumbers();
     EXPECT_EQ(store->GetInt(po::kScreenShakeKey, -1), 0);
-    EXPECT_EQ(store->GetInt(po::kAimAssistKey, -1), 1);
+    EXPECT_EQ(store->GetInt(po::kDamageNumbersKey, -1), 0);
     EXPECT_EQ(store->GetInt(po::kFloatingJoystickKey, -1), 1);
     EXPECT_EQ(store->GetInt(po::kLeftHandedKey, -1), 1);
     EXPECT_EQ(store->GetInt(po::kReduceFlashesKey, -1), 1);
     EXPECT_EQ(screen->screenShakeText->text, "Off");
     EXPECT_EQ(screen->joystickText->text, "Floating");
-    EXPECT_EQ(screen->aimAssistText->text, "On");
+    EXPECT_EQ(screen->damageNumbersText->text, "Off");
     EXPECT_FALSE(savedOnDisk().screenShake);
     screen->ToggleScreenShake();
     EXPECT_TRUE(savedOnDisk().screenShake);
@@ -166,6 +168,26 @@ TEST_F(SettingsScreenTest, AFreshSceneStartsAtTheSavedVolumes) {
     game.world.CreateObject("SoundManager").AddComponent<savedVolumes>();
     EXPECT_FLOAT_EQ(game.audio.groupVolume(AudioGroup::Music), 0.4f);
     EXPECT_FLOAT_EQ(game.audio.groupVolume(AudioGroup::Effects), po::kDefaultEffectsVolume);
+}
+
+// The aim setting goes round its four modes; a save from before it, with only the old assist switch
+// on, reads as assist until the mode is chosen.
+TEST_F(SettingsScreenTest, TheAimModeCyclesAndAnOlderAssistSwitchReadsAsAssist) {
+    EXPECT_EQ(screen->aimModeText->text, "Facing");
+    store->SetInt(po::kAimAssistKey, 1);
+    game.frame();
+    EXPECT_EQ(screen->aimModeText->text, "Assist");
+    for (const char* next : {"Auto", "Twin-stick", "Facing", "Assist"}) {
+        screen->CycleAimMode();
+        EXPECT_EQ(screen->aimModeText->text, next);
+    }
+    EXPECT_EQ(savedOnDisk().aimMode, po::AimMode::Assist);
+    for (float bad : {4.0f, -1.0f, 1.5f}) {
+        store->SetFloat(po::kAimModeKey, bad);
+        EXPECT_EQ(po::aimMode(store.get()), po::AimMode::Assist) << bad << " is no mode";
+    }
+    store->SetInt(po::kAimAssistKey, 0);
+    EXPECT_EQ(po::aimMode(store.get()), po::AimMode::Facing);
 }
 
 }  // namespace

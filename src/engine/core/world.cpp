@@ -9,6 +9,7 @@
 #include "engine/core/fnv_hash.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/core/shown_only.h"
 
 namespace pb {
 
@@ -708,7 +709,8 @@ uint64_t World::stateHash() const {
     FnvHash hash;
     // Objects are hashed in creation order, not by address or id, so equal runs give equal hashes.
     std::vector<const GameObject*> ordered;
-    for (const auto& o : objects_) ordered.push_back(o.get());
+    for (const auto& o : objects_)
+        if (!shownOnly(*o)) ordered.push_back(o.get());
     std::sort(ordered.begin(), ordered.end(),
               [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
     for (const GameObject* o : ordered) {

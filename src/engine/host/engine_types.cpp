@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
+#include "engine/core/shown_only.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/health_bar.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/edge_glow.h"
 #include "engine/ui/edge_pointers.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/floating_numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
@@ -48,6 +50,12 @@ void registerEngineTypes() {
     r.add<EdgePointers>("EdgePointers");
     r.add<SceneBack>("SceneBack");
     r.add<PurchaseButton>("PurchaseButton");
+}
+
+void registerLaterEngineTypes() {
+    auto& r = TypeRegistry::instance();
+    r.add<ShownOnly>("ShownOnly");
+    r.add<FloatingNumbers>("FloatingNumbers");
 }
 
 }  // namespace pb

@@ -60,6 +60,10 @@ void InputRecorder::inputGathered(const World& world, const InputState& input) {
         stick_ = input.rawStick();
         write({.verb = ScriptVerb::Stick, .x = stick_.x, .y = stick_.y});
     }
+    if (input.rawRightStick() != aimStick_) {
+        aimStick_ = input.rawRightStick();
+        write({.verb = ScriptVerb::AimStick, .x = aimStick_.x, .y = aimStick_.y});
+    }
     writePointers(input);
     out_.flush();
 }

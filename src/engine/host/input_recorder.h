@@ -43,6 +43,7 @@ private:
     std::bitset<InputState::kKeyCount> keys_;
     std::bitset<size_t(PadButton::Count)> pads_;
     Vec2 stick_{};
+    Vec2 aimStick_{};
     std::optional<Vec2> mouse_;
 };
 

@@ -80,6 +80,10 @@ void ScriptPlayer::apply(const ScriptEvent& e, uint64_t frame, const World& worl
             input.setGamepadAxis(PadAxis::LeftX, float(e.x));
             input.setGamepadAxis(PadAxis::LeftY, float(e.y));
             break;
+        case ScriptVerb::AimStick:
+            input.setGamepadAxis(PadAxis::RightX, float(e.x));
+            input.setGamepadAxis(PadAxis::RightY, float(e.y));
+            break;
         case ScriptVerb::Tap:
             tap(e, world, input);
             break;

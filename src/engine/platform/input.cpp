@@ -271,6 +271,7 @@ void InputState::handleController(const SDL_Event& event) {
             spdlog::info("gamepad disconnected");
             if (open.empty()) {
                 stick_ = {};
+                rightStick_ = {};
                 for (size_t b = 0; b < padDown_.size(); ++b) padButton(PadButton(b), false);
             }
             break;
@@ -280,6 +281,10 @@ void InputState::handleController(const SDL_Event& event) {
                 setGamepadAxis(PadAxis::LeftX, axisValue(event.caxis.value));
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 setGamepadAxis(PadAxis::LeftY, -axisValue(event.caxis.value));
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX)
+                setGamepadAxis(PadAxis::RightX, axisValue(event.caxis.value));
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY)
+                setGamepadAxis(PadAxis::RightY, -axisValue(event.caxis.value));
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
                 padButton(PadButton::LeftTrigger, axisValue(event.caxis.value) > kTriggerPulled);
             else if (event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
@@ -296,11 +301,21 @@ bool InputState::gamepadConnected() const {
     return !pads_->open.empty();
 }
 
-Vec2 InputState::leftStick() const {
-    float length = stick_.length();
+namespace {
+Vec2 withoutDeadZone(Vec2 stick) {
+    float length = stick.length();
     if (length <= kStickDeadZone) return {};
     float scaled = std::min(1.0f, (length - kStickDeadZone) / (1 - kStickDeadZone));
-    return stick_ / length * scaled;
+    return stick / length * scaled;
+}
+}  // namespace
+
+Vec2 InputState::leftStick() const {
+    return withoutDeadZone(stick_);
+}
+
+Vec2 InputState::rightStick() const {
+    return withoutDeadZone(rightStick_);
 }
 
 Vec2 InputState::moveAxes() const {
@@ -365,10 +380,20 @@ void InputState::mouseLeave() {
 
 void InputState::setGamepadAxis(PadAxis axis, float value) {
     value = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
-    if (axis == PadAxis::LeftX)
-        stick_.x = value;
-    else
-        stick_.y = value;
+    switch (axis) {
+        case PadAxis::LeftX:
+            stick_.x = value;
+            break;
+        case PadAxis::LeftY:
+            stick_.y = value;
+            break;
+        case PadAxis::RightX:
+            rightStick_.x = value;
+            break;
+        case PadAxis::RightY:
+            rightStick_.y = value;
+            break;
+    }
 }
 
 void InputState::padButton(PadButton button, bool down) {
@@ -382,6 +407,7 @@ void InputState::releaseAll() {
     down_.reset();
     padDown_.reset();
     stick_ = {};
+    rightStick_ = {};
     for (Pointer& p : pointers_)
         if (!p.ended) {
             p.ended = true;

@@ -40,7 +40,7 @@ std::string_view padButtonName(PadButton button);
 // Every name padButtonFromName reads, in that form.
 std::vector<std::string> padButtonNames();
 
-enum class PadAxis : uint8_t { LeftX, LeftY };
+enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY };
 
 // A finger or the mouse's left button, in pixels with the origin at the top left of the screen.
 struct Pointer {
@@ -103,6 +103,9 @@ public:
     Vec2 leftStick() const;
     // The stick as it was last set, before the dead zone: what a recording must give back.
     Vec2 rawStick() const { return stick_; }
+    // The right stick, which aims, in the same way.
+    Vec2 rightStick() const;
+    Vec2 rawRightStick() const { return rightStick_; }
     bool padDown(PadButton b) const { return padDown_[size_t(b)]; }
     bool padPressed(PadButton b) const { return padPressed_[size_t(b)]; }
     // A key or a gamepad button went down this frame.
@@ -128,7 +131,7 @@ public:
     void mouseUp(Vec2 pixels);
     // The mouse left the window: it hovers over nothing, unless it is dragging (SDL follows it then).
     void mouseLeave();
-    // `value` in [-1, 1], LeftY positive up (SDL's raw axis points down; handle() turns it round).
+    // `value` in [-1, 1], LeftY and RightY positive up (SDL's raw axis points down; handle() turns it round).
     void setGamepadAxis(PadAxis axis, float value);
     void padButton(PadButton button, bool down);
     // Lets go of every key, button and pointer, as when the window loses focus mid-press.
@@ -151,6 +154,7 @@ private:
     std::vector<Pointer> pointers_;
     std::optional<Vec2> mouse_;
     Vec2 stick_{};
+    Vec2 rightStick_{};
     std::bitset<size_t(PadButton::Count)> padDown_, padPressed_;
     std::unique_ptr<Gamepads> pads_;
 };

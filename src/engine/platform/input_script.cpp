@@ -22,7 +22,7 @@ struct VerbName {
     std::string_view name;
     ScriptVerb verb;
 };
-constexpr std::array<VerbName, 13> kVerbs{{
+constexpr std::array<VerbName, 14> kVerbs{{
     {"press", ScriptVerb::Press},
     {"release", ScriptVerb::Release},
     {"pad", ScriptVerb::Pad},
@@ -32,6 +32,7 @@ constexpr std::array<VerbName, 13> kVerbs{{
     {"lift", ScriptVerb::Lift},
     {"mouse", ScriptVerb::Mouse},
     {"stick", ScriptVerb::Stick},
+    {"aimStick", ScriptVerb::AimStick},
     {"tap", ScriptVerb::Tap},
     {"mouseLeave", ScriptVerb::MouseLeave},
     {"releaseAll", ScriptVerb::ReleaseAll},
@@ -205,9 +206,10 @@ void readEvent(LineReader& r, uint64_t frame, ScriptEvent& e) {
         case ScriptVerb::Move:
         case ScriptVerb::Lift:
         case ScriptVerb::Mouse:
-        case ScriptVerb::Stick: {
+        case ScriptVerb::Stick:
+        case ScriptVerb::AimStick: {
             // A mouse dragged out of the window goes on reporting where it is, far off the canvas.
-            double bound = e.verb == ScriptVerb::Stick ? 1 : kFarOff;
+            double bound = e.verb == ScriptVerb::Stick || e.verb == ScriptVerb::AimStick ? 1 : kFarOff;
             if (auto at = r.pair(found->name, -bound, bound))
                 std::tie(e.x, e.y) = std::pair((*at)[0], (*at)[1]);
             break;
@@ -340,6 +342,7 @@ std::string scriptLine(const ScriptEvent& e) {
             j[verb] = {number(e.x), number(e.y)};
             break;
         case ScriptVerb::Stick:
+        case ScriptVerb::AimStick:
             j[verb] = {number(legibleFloat(float(e.x))), number(legibleFloat(float(e.y)))};
             break;
         case ScriptVerb::Tap:

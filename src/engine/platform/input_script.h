@@ -22,6 +22,7 @@ namespace pb {
 //   {"frame": 41, "touch": [0.8, 0.5], "up": 44}   canvas-relative; "finger": N or "mouse" (default 0)
 //   {"frame": 42, "move": [0.7, 0.5]}              and "lift" the same way
 //   {"frame": 50, "stick": [1, 0]}                 the left stick, each axis in [-1, 1], y up
+//   {"frame": 52, "aimStick": [0, 1]}              the right stick, the same way
 //   {"frame": 60, "pad": "a", "up": 61}            a gamepad button; "padRelease" lets it go
 //   {"frame": 70, "mouse": [0.5, 0.5]}             the mouse moves over the screen
 //   {"frame": 75, "mouseLeave": true}              and leaves it
@@ -39,6 +40,7 @@ enum class ScriptVerb : uint8_t {
     Lift,
     Mouse,
     Stick,
+    AimStick,
     Tap,
     MouseLeave,
     ReleaseAll,
@@ -51,7 +53,7 @@ struct ScriptEvent {
     int key = -1;                  // Press, Release: a scancode
     PadButton pad = PadButton::A;  // Pad, PadRelease
     int64_t finger = 0;            // Touch, Move, Lift; kMousePointer for the mouse
-    double x = 0, y = 0;           // Touch, Move, Lift, Mouse: canvas-relative; Stick: the axes
+    double x = 0, y = 0;           // Touch, Move, Lift, Mouse: canvas-relative; Stick, AimStick: the axes
     std::string object{};          // Tap: the UI object's name
     std::optional<uint64_t> up{};  // Press, Pad, Touch: the frame it is let go
     int line = 0;                  // where it stands in its file

@@ -64,7 +64,7 @@ void RenderPass::collectSprites() {
     if (!library) return;
     for (Component* c : world_.componentsOfType(typeIdOf<SpriteRenderer>())) {
         auto& sprite = static_cast<SpriteRenderer&>(*c);
-        if (!sprite.visible || !sprite.isActiveAndEnabled()) continue;
+        if (!sprite.visible || !sprite.isActiveAndEnabled() || sprite.blinkedOut()) continue;
         const SpriteState* shown = sprite.shown(*library);
         if (!shown || shown->frameCount == 0) continue;
         const GameObject& object = sprite.gameObject();

@@ -13,6 +13,8 @@ namespace pb {
 namespace {
 // A flash ends with a short fade rather than a hard cut.
 constexpr float kFlashFade = 0.06f;
+// A blink's beat: shown, then hidden, this long each.
+constexpr float kBlinkBeat = 0.08f;
 }  // namespace
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& t) {
@@ -69,8 +71,20 @@ void SpriteRenderer::flash(float seconds) {
     flashLeft = std::max(flashLeft, seconds);
 }
 
+void SpriteRenderer::glint(float seconds) {
+    glintLeft_ = std::max(glintLeft_, seconds);
+}
+
+void SpriteRenderer::blink(float seconds) {
+    blinkLeft_ = std::max(blinkLeft_, seconds);
+}
+
+bool SpriteRenderer::blinkedOut() const {
+    return blinkLeft_ > 0 && int(std::floor(blinkLeft_ / kBlinkBeat)) % 2 == 1;
+}
+
 float SpriteRenderer::flashAmount() const {
-    return std::clamp(flashLeft / kFlashFade, 0.0f, 1.0f);
+    return std::clamp(std::max(flashLeft, glintLeft_) / kFlashFade, 0.0f, 1.0f);
 }
 
 void SpriteRenderer::LateUpdate() {
@@ -83,6 +97,8 @@ void SpriteRenderer::LateUpdate() {
         clock_ += dt;
     }
     flashLeft = std::max(0.0f, flashLeft - dt);
+    glintLeft_ = std::max(0.0f, glintLeft_ - dt);
+    blinkLeft_ = std::max(0.0f, blinkLeft_ - dt);
 }
 
 int SpriteRenderer::frameIndex(const SpriteState& shown) const {

@@ -34,6 +34,12 @@ public:
 
     // Washes the sprite white for `seconds` (a hit); a longer flash already showing is kept.
     void flash(float seconds);
+    // The same wash, and a blink (shown and hidden by turns), kept out of the object's fields: the
+    // state of play does not record them, so showing a hit or a grace changes nothing in a run.
+    void glint(float seconds);
+    void blink(float seconds);
+    // Hidden for this moment of a blink.
+    bool blinkedOut() const;
 
     // The recipe's state in `library`, found by name only when the names or the library's recipes
     // changed since it was last found; null for an unknown recipe.
@@ -62,6 +68,8 @@ private:
     const std::string* clockState_ = state_;  // the state whose clock runs
     bool clockRestarts_ = false;              // `state_` is another: its clock starts at the next LateUpdate
     double clock_ = 0;                        // game seconds in `clockState_`
+    float glintLeft_ = 0;
+    float blinkLeft_ = 0;
 };
 
 }  // namespace pb

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/edge_glow.h"
 #include "engine/ui/edge_pointers.h"
+#include "engine/ui/floating_numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
@@ -186,6 +187,7 @@ void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {
     if (auto* joystick = o.GetComponent<Joystick>()) joystick->draw(ctx, node.rect);
     if (auto* glow = o.GetComponent<EdgeGlow>()) glow->draw(ctx, node.rect);
     if (auto* pointers = o.GetComponent<EdgePointers>()) pointers->draw(ctx, node.rect);
+    if (auto* numbers = o.GetComponent<FloatingNumbers>()) numbers->draw(ctx, node.rect);
     if (auto* text = o.GetComponent<Text>()) text->draw(ctx, node.rect);
     if (auto* rich = o.GetComponent<RichText>()) rich->draw(ctx, node.rect);
 }

@@ -13,7 +13,8 @@ void Joystick::describe(TypeBuilder<Joystick>& t) {
         .field("floating", &Joystick::floating)
         .field("minimumTouchSize", &Joystick::minimumTouchSize)
         .field("baseColor", &Joystick::baseColor)
-        .field("knobColor", &Joystick::knobColor);
+        .field("knobColor", &Joystick::knobColor)
+        .field("devices", &Joystick::devices);
 }
 
 Vec2 Joystick::shaped(Vec2 offset) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -29,6 +30,9 @@ public:
     float minimumTouchSize = ui_style::kMinimumTouchSize;
     Color baseColor{0.07f, 0.09f, 0.13f, 0.55f};
     Color knobColor{0.9f, 0.93f, 1.0f, 0.9f};
+    // What moves it while no finger holds it: "move" the keys, the d-pad and the left stick; "aim"
+    // the gamepad's right stick.
+    std::string devices = "move";
 
     float Horizontal() const { return Direction().x; }
     float Vertical() const { return Direction().y; }

@@ -265,7 +265,8 @@ void UiSystem::update() {
     keys();
     holds();
     for (const UiNode& n : layout_.widgets())
-        if (n.joystick && !n.joystick->held()) n.joystick->setDeviceAxes(input_.moveAxes());
+        if (n.joystick && !n.joystick->held())
+            n.joystick->setDeviceAxes(n.joystick->devices == "aim" ? input_.rightStick() : input_.moveAxes());
     hover();
     updateLooks();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"
 #include "game/combat/die_once.h"
+#include "game/combat/hit_show.h"
 #include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_health.h"
 #include "game/combat/receiver_rules.h"
@@ -37,6 +38,7 @@ public:
     Prefab deathEffect;
 
     void TakeDamage(int damage) {
+        showHit(*this, damage);
         if (this->lowerHealth(damage) <= 0) Die();
     }
 

@@ -44,6 +44,9 @@ public:
     void Update() override;
     // Unlocks the level after this one, as the level manager does.
     void Pass();
+    // The wave being played (from 1), and how many the level plays: every element but the first.
+    int waveNumber() const { return currentWaveNumber; }
+    int waveCount() const { return waves.empty() ? 0 : int(waves.size()) - 1; }
 
     static void describe(TypeBuilder<waveSawner>& t);
 

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/combat/hostile_tags.h"
@@ -20,8 +21,10 @@
 #include "game/economy/mega_shop_manager.h"
 #include "game/economy/shop_labels.h"
 #include "game/economy/shop_manager.h"
+#include "game/player/aim_target.h"
 #include "game/player/bar.h"
 #include "game/shared/gun_table.h"
+#include "game/ui/player_options.h"
 
 namespace pb {
 
@@ -606,6 +609,19 @@ void Pilot::drive(const World& world, InputState& input) {
         const Vec2 other = threatPlaces_[i];
         lined = (other.x >= me.x) == facingRight && std::abs(other.y - me.y) < kRowTolerance &&
                 std::abs(other.x - me.x) < kShotRange && !blockingRow(obstacles_, me, other);
+    }
+    // With the guns turning to their aim, a target anywhere in reach is in the line of fire; a
+    // twin-stick player points the right stick at it.
+    const player_options::AimMode mode = player_options::aimMode(world.service<SettingsStore>());
+    if (mode == player_options::AimMode::Auto || mode == player_options::AimMode::TwinStick) {
+        const std::optional<AimTarget> target =
+            nearestTarget(world, {me, kAutoAimReach, std::nullopt, {1, 0}});
+        const std::optional<Vec2> towards = target ? std::optional(target->direction) : std::nullopt;
+        if (mode == player_options::AimMode::TwinStick) {
+            input.setGamepadAxis(PadAxis::RightX, towards ? towards->x : 0);
+            input.setGamepadAxis(PadAxis::RightY, towards ? towards->y : 0);
+        }
+        lined = towards.has_value();
     }
     if (!lined) return;
     if (frame_ % kFramesPerShot == 0) input.pressKey("J");

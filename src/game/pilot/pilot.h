@@ -28,7 +28,9 @@ struct Obstacle {
 // the stick and the HUD's keys.
 //
 // Its shots fly where the character faces, left or right, so it fights by lining up on a
-// target's row at a safe distance, facing it, and firing; close enemies push it away.
+// target's row at a safe distance, facing it, and firing; close enemies push it away. With the aim
+// setting on auto or twin-stick the guns turn for it (it points the right stick), so it fires at
+// whatever is in reach.
 class Pilot final : public InputDriver {
 public:
     explicit Pilot(uint64_t seed);

@@ -5,20 +5,27 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/data/revision.h"
+#include "game/ui/player_options.h"
 
 namespace pb {
 
 template <class T>
 class TypeBuilder;
+class Button;
+class Joystick;
+class defaultController;
 
-// The player's optional aim assist: while the setting is on, the guns' fire points turn towards the
-// nearest enemy within a cone in front of the player, so a shot meets a target a little off the row.
-// With the setting off (the default) the fire points keep the aim the guns were built with.
+// Turns the guns' fire points the way the player's aim setting says, so every shot and special
+// leaves along it: left as the guns were built (facing), towards the nearest enemy in a cone ahead
+// (assist), towards the nearest enemy in reach whichever way it is (auto), or where the second
+// stick, the mouse or the pad's right stick points (twin-stick). In the last two the character turns
+// to face its aim, and a finger on the second stick also holds the fire.
 class aimAssist final : public Behaviour {
 public:
     std::vector<Ref<GameObject>> firePoints;
     float coneDegrees = 30;  // either side of straight ahead
-    float range = 12;
+    float range = 12;        // how far assist looks; auto looks no further than a shot carries
+    Ref<Joystick> aimStick;  // shown only in twin-stick mode
 
     void Start() override;
     void Update() override;
@@ -26,12 +33,15 @@ public:
     static void describe(TypeBuilder<aimAssist>& t);
 
 private:
-    // The signed turn, in degrees, from straight ahead to the nearest enemy in the cone; 0 when none.
-    float turnTowardsTarget() const;
+    // The direction to fire along this frame, if the mode turns the guns.
+    std::optional<Vec2> aim(player_options::AimMode mode);
+    void holdFire(bool held);
 
     std::vector<float> restRotations_;  // each fire point's own local rotation
     RevisionWatch options_;
-    bool on_ = false;
+    player_options::AimMode mode_ = player_options::kDefaultAimMode;
+    bool firing_ = false;   // the second stick holds the fire
+    Ref<GameObject> held_;  // what it aimed at last
 };
 
 }  // namespace pb

@@ -4,6 +4,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/player/hud_health_bar.h"
 
 namespace pb {
@@ -37,12 +39,21 @@ bool bar::dead() const {
 void bar::TakeDamage(int damage) {
     // A fallen player waits on the level-lost panel: enemies that keep striking must not drive the
     // health below zero, or a revive would add its amount to a deep debt and leave the player dead.
-    if (dead()) return;
+    if (dead() || inGrace()) return;
     currentHealth = std::max(0, currentHealth - damage);
     if (healthBar* display = healthbra.get()) display->SetHealth(currentHealth);
     if (currentHealth > 0) return;
     if (Animator* a = anim2.get()) a->SetTrigger("isDead");
     if (GameObject* panel = levellostpanel.get()) panel->SetActive(true);
+}
+
+void bar::grace(float seconds) {
+    graceUntil_ = std::max(graceUntil_, world().time().time + double(seconds));
+    if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->blink(seconds);
+}
+
+bool bar::inGrace() const {
+    return world().time().time < graceUntil_;
 }
 
 void bar::regenerate(int reg) {

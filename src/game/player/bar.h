@@ -29,11 +29,17 @@ public:
     bool dead() const;
     // Adds health without a cap; the next frame brings it down to maxHealth.
     void regenerate(int reg);
+    // For `seconds` of game time from now the player takes no damage, and blinks to show it.
+    void grace(float seconds);
+    bool inGrace() const;
 
     void Start() override;
     void Update() override;
 
     static void describe(TypeBuilder<bar>& t);
+
+private:
+    double graceUntil_ = 0;  // game time
 };
 
 }  // namespace pb

@@ -36,10 +36,23 @@ void defaultController::FixedUpdate() {
 }
 
 void defaultController::LateUpdate() {
-    if (dirX > 0)
+    if (aimFacesRight_)
+        facingRight = *aimFacesRight_;
+    else if (dirX > 0)
         facingRight = true;
     else if (dirX < 0)
         facingRight = false;
+    aimFacesRight_.reset();
+    applyFacing();
+}
+
+void defaultController::faceAim(bool right) {
+    aimFacesRight_ = right;
+    facingRight = right;
+    applyFacing();
+}
+
+void defaultController::applyFacing() {
     if ((facingRight && localScale.x < 0) || (!facingRight && localScale.x > 0)) localScale.x = -localScale.x;
     gameObject().setLocalScale(localScale);
 }

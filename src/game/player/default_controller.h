@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -24,6 +26,9 @@ public:
     void isnotdefense();
     void Special1();
     void hit();
+    // Faces right or left for this frame whichever way it walks (the guns aim that way), at once,
+    // so that the aim set after it is measured from the facing the frame ends with.
+    void faceAim(bool right);
 
     void Start() override;
     void Update() override;
@@ -35,6 +40,7 @@ public:
 private:
     void setTrigger(const char* name);
     void setBool(const char* name, bool value);
+    void applyFacing();
 
     Ref<Rigidbody2D> rb;
     Ref<Animator> anim;
@@ -44,6 +50,7 @@ private:
     // The scale the character was placed with; its x sign is the facing, and writing it back every
     // frame undoes any other change to the scale.
     Vec2 localScale{1, 1};
+    std::optional<bool> aimFacesRight_;  // this frame's facing from the aim, over the walk's
 };
 
 }  // namespace pb

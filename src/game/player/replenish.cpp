@@ -18,9 +18,17 @@ void replenish::Start() {
     anim = gameObject().GetComponent<Animator>();
 }
 
+namespace {
+// A revive comes back among the crowd that felled the player; this long unhurt lets them get clear.
+constexpr float kReviveGraceSeconds = 2;
+}  // namespace
+
 void replenish::life() {
     if (Animator* a = anim.get()) a->SetTrigger("idle");
-    if (bar* health = Bar.get()) health->regenerate(replenishammount);
+    if (bar* health = Bar.get()) {
+        health->regenerate(replenishammount);
+        health->grace(kReviveGraceSeconds);
+    }
     if (GameObject* panel = levellostpanel.get()) panel->SetActive(false);
 }
 

@@ -29,12 +29,35 @@ Options read(const SettingsStore* store) {
     options.leftHanded = flag(*store, kLeftHandedKey, kDefaultLeftHanded);
     options.buttonScale =
         number(*store, kButtonScaleKey, kMinButtonScale, kMaxButtonScale, kDefaultButtonScale);
-    options.aimAssist = aimAssist(store);
+    options.aimMode = aimMode(store);
+    options.damageNumbers = damageNumbers(store);
     return options;
 }
 
-bool aimAssist(const SettingsStore* store) {
-    return store ? flag(*store, kAimAssistKey, kDefaultAimAssist) : kDefaultAimAssist == 1;
+AimMode aimMode(const SettingsStore* store) {
+    if (!store) return kDefaultAimMode;
+    const std::optional<float> saved = store->GetNumber(kAimModeKey);
+    if (saved && *saved >= 0 && *saved < kAimModeCount && *saved == float(int(*saved)))
+        return AimMode(int(*saved));
+    return flag(*store, kAimAssistKey, kDefaultAimAssist) ? AimMode::Assist : kDefaultAimMode;
+}
+
+bool damageNumbers(const SettingsStore* store) {
+    return store ? flag(*store, kDamageNumbersKey, kDefaultDamageNumbers) : kDefaultDamageNumbers == 1;
+}
+
+const char* aimModeName(AimMode mode) {
+    switch (mode) {
+        case AimMode::Facing:
+            return "Facing";
+        case AimMode::Assist:
+            return "Assist";
+        case AimMode::Auto:
+            return "Auto";
+        case AimMode::TwinStick:
+            return "Twin-stick";
+    }
+    return "Facing";
 }
 
 Revision revision(const SettingsStore* store) {

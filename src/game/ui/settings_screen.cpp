@@ -46,7 +46,8 @@ void settingsScreen::describe(TypeBuilder<settingsScreen>& t) {
         .field("reduceFlashesText", &settingsScreen::reduceFlashesText)
         .field("joystickText", &settingsScreen::joystickText)
         .field("leftHandedText", &settingsScreen::leftHandedText)
-        .field("aimAssistText", &settingsScreen::aimAssistText)
+        .field("aimModeText", &settingsScreen::aimModeText)
+        .field("damageNumbersText", &settingsScreen::damageNumbersText)
         .operation("StepMusicVolume", &settingsScreen::StepMusicVolume)
         .operation("StepEffectsVolume", &settingsScreen::StepEffectsVolume)
         .operation("StepButtonScale", &settingsScreen::StepButtonScale)
@@ -54,7 +55,8 @@ void settingsScreen::describe(TypeBuilder<settingsScreen>& t) {
         .operation("ToggleReduceFlashes", &settingsScreen::ToggleReduceFlashes)
         .operation("ToggleFloatingJoystick", &settingsScreen::ToggleFloatingJoystick)
         .operation("ToggleLeftHanded", &settingsScreen::ToggleLeftHanded)
-        .operation("ToggleAimAssist", &settingsScreen::ToggleAimAssist);
+        .operation("CycleAimMode", &settingsScreen::CycleAimMode)
+        .operation("ToggleDamageNumbers", &settingsScreen::ToggleDamageNumbers);
 }
 
 SettingsStore* settingsScreen::store() const {
@@ -115,8 +117,15 @@ void settingsScreen::ToggleLeftHanded() {
     toggle(po::kLeftHandedKey, po::read(store()).leftHanded);
 }
 
-void settingsScreen::ToggleAimAssist() {
-    toggle(po::kAimAssistKey, po::read(store()).aimAssist);
+void settingsScreen::CycleAimMode() {
+    SettingsStore* s = store();
+    if (!s) return;
+    s->SetInt(po::kAimModeKey, (int(po::aimMode(s)) + 1) % po::kAimModeCount);
+    saved();
+}
+
+void settingsScreen::ToggleDamageNumbers() {
+    toggle(po::kDamageNumbersKey, po::read(store()).damageNumbers);
 }
 
 void settingsScreen::Start() {
@@ -137,7 +146,8 @@ void settingsScreen::show() {
     showSwitch(reduceFlashesText.get(), options.reduceFlashes, "On", "Off");
     showSwitch(joystickText.get(), options.floatingJoystick, "Floating", "Fixed");
     showSwitch(leftHandedText.get(), options.leftHanded, "On", "Off");
-    showSwitch(aimAssistText.get(), options.aimAssist, "On", "Off");
+    if (Text* text = aimModeText.get()) text->setText(po::aimModeName(options.aimMode));
+    showSwitch(damageNumbersText.get(), options.damageNumbers, "On", "Off");
 }
 
 }  // namespace pb

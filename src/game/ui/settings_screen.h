@@ -27,7 +27,8 @@ public:
     Ref<Text> reduceFlashesText;
     Ref<Text> joystickText;
     Ref<Text> leftHandedText;
-    Ref<Text> aimAssistText;
+    Ref<Text> aimModeText;
+    Ref<Text> damageNumbersText;
 
     void StepMusicVolume(float step);
     void StepEffectsVolume(float step);
@@ -36,7 +37,9 @@ public:
     void ToggleReduceFlashes();
     void ToggleFloatingJoystick();
     void ToggleLeftHanded();
-    void ToggleAimAssist();
+    // Facing, assist, auto, twin-stick, and round again.
+    void CycleAimMode();
+    void ToggleDamageNumbers();
 
     void Start() override;
     void Update() override;

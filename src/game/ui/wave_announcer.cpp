@@ -1,0 +1,29 @@
+#include "game/ui/wave_announcer.h"
+
+#include <string>
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "game/level/wave_sawner.h"
+#include "game/ui/fight_banner.h"
+
+namespace pb {
+
+void waveAnnouncer::describe(TypeBuilder<waveAnnouncer>& t) {
+    t.field("totalTXT", &waveAnnouncer::totalTXT);
+}
+
+void waveAnnouncer::Update() {
+    if (!waves_.get()) waves_.reset(world().FindObjectOfType<waveSawner>());
+    const waveSawner* level = waves_.get();
+    if (!level || level->waveCount() <= 0) return;
+    const std::string total = std::to_string(level->waveCount());
+    if (Text* text = totalTXT.get()) text->setText("of " + total);
+    if (level->waveNumber() == announced_) return;
+    announced_ = level->waveNumber();
+    if (auto* banner = world().FindObjectOfType<fightBanner>())
+        banner->Show("Wave " + std::to_string(announced_) + " of " + total);
+}
+
+}  // namespace pb
