@@ -14,6 +14,7 @@
 #include "engine/ui/edge_glow.h"
 #include "engine/ui/edge_pointers.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/guide_arrow.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
@@ -42,6 +43,7 @@ void registerEngineTypes() {
     r.add<Button>("Button");
     r.add<EventSystem>("EventSystem");
     r.add<Joystick>("Joystick");
+    r.add<GuideArrow>("GuideArrow");
     r.add<Panel>("Panel");
     r.add<UiShake>("UiShake");
     r.add<EdgeGlow>("EdgeGlow");

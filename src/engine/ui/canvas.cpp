@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/edge_glow.h"
 #include "engine/ui/edge_pointers.h"
+#include "engine/ui/guide_arrow.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
@@ -234,6 +235,7 @@ void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites, fl
     if (auto* joystick = o.GetComponent<Joystick>()) joystick->draw(ctx, node.rect);
     if (auto* glow = o.GetComponent<EdgeGlow>()) glow->draw(ctx, node.rect);
     if (auto* pointers = o.GetComponent<EdgePointers>()) pointers->draw(ctx, node.rect, widgets);
+    if (auto* guide = o.GetComponent<GuideArrow>()) guide->draw(ctx, node.rect);
     if (auto* text = o.GetComponent<Text>()) text->draw(ctx, node.rect);
     if (auto* rich = o.GetComponent<RichText>()) rich->draw(ctx, node.rect);
 }
