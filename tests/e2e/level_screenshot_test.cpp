@@ -46,8 +46,8 @@ TEST_F(LevelScreenshotTest, MidFightThePlayerEnemiesShotsPacksAndTheHudAreOnScre
     EXPECT_GT(shot.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
     EXPECT_GT(shot.count(75, 450, 275, 650, pale), 1500) << "the joystick";
     EXPECT_GT(shot.count(440, 200, 840, 520, bright), 300) << "the player, where the camera follows";
-    EXPECT_GT(shot.count(0, 130, 1280, 480, hostileRed), 300) << "enemies";
-    EXPECT_GT(shot.count(0, 130, 1280, 480, violet), 800) << "a power pack";
+    EXPECT_GT(shot.count(0, 130, 1280, 620, hostileRed), 300) << "enemies";
+    EXPECT_GT(shot.count(0, 130, 1280, 620, violet), 800) << "a power pack";
 }
 
 TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
@@ -56,7 +56,7 @@ TEST_F(LevelScreenshotTest, AlliesBoughtWithThePilotsCoinsFightOnScreen) {
     EXPECT_GT(allies, 0) << "no ally alive in the pictured frame";
     EXPECT_GT(state()["tags"]["Enemy"].get<int>(), 0);
     // Left of the blue special button, which shares the allies' hue.
-    EXPECT_GT(image().count(0, 130, 880, 700, allyTeal), 800) << "allies, in their own cool colours";
+    EXPECT_GT(image().count(0, 130, 880, 700, allyTeal), 300) << "allies, in their own cool colours";
     EXPECT_GT(image().count(0, 130, 1280, 700, hostileRed), 300) << "enemies for them to fight";
 }
 

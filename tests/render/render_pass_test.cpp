@@ -224,5 +224,24 @@ TEST_F(RenderPassTest, TheViewFollowsTheCamera) {
     EXPECT_EQ(pass.cameraView().centre, (Vec2{0, 0}));
 }
 
+TEST_F(RenderPassTest, TheViewHoldsItsTargetFramedAndASquarerScreenSeesAsWideAsAPhone) {
+    GameObject& player = world.CreateObject("player");
+    GameObject& cameraObject = world.CreateObject("camera");
+    auto& camera = cameraObject.AddComponent<VirtualCamera>();
+    camera.orthographicSize = 7;
+    camera.follow.reset(&player);
+    camera.framing = {0, 1};
+    player.setPosition({10, 0});  // the eased camera object is still at the origin
+    EXPECT_NEAR((pass.cameraView().centre - Vec2{10, 1}).length(), VirtualCamera::kMaxTrail, 1e-4f)
+        << "a short leash behind the framed place";
+    cameraObject.setPosition({10, 0});
+    EXPECT_EQ(pass.cameraView().centre, (Vec2{10, 1}));
+
+    EXPECT_EQ(pass.cameraView({1920, 1080}).halfHeight, 7);
+    EXPECT_EQ(pass.cameraView({2520, 1080}).halfHeight, 7) << "a longer screen sees more at the sides";
+    const CameraView tablet = pass.cameraView({1440, 1080});
+    EXPECT_NEAR(tablet.halfHeight * 1440 / 1080, 7 * 16.0f / 9, 1e-4f);
+}
+
 }  // namespace
 }  // namespace pb

@@ -149,6 +149,47 @@ TEST_F(EdgePointersTest, OnlyPacksOffScreenGetAnArrowPointingTheirWayFromInsideT
     EXPECT_GT(arrows[0].tip.y, 1000) << "at the bottom: screen y runs down";
 }
 
+TEST_F(EdgePointersTest, AnArrowThatWouldLieOnAWidgetMovesInwardsUntilClearOfIt) {
+    pack({40, 0});
+    // A tall button at the right edge, level with the pack, and one far from the arrow's way.
+    ui.button("shop", {1840, 540}, {160, 400});
+    ui.button("elsewhere", {200, 100});
+    ui.frame();
+    std::vector<RecordingRenderer::Draw> arrows = arrowsDrawn();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_NEAR(arrows[0].tip.y, 540, 0.5f) << "still on its way to the pack";
+    EXPECT_LE(arrows[0].tip.x, 1760 - pointers->margin) << "clear of the button, a margin short of it";
+    EXPECT_GT(arrows[0].tip.x, 1760 - pointers->margin - 40) << "no further in than it needs";
+}
+
+TEST_F(EdgePointersTest, HudWidgetsWithATaggedObjectUnderThemDrawSeeThroughButAPanelsDoNot) {
+    ui.canvas->fadeOver = {"Enemy"};
+    Button& over = ui.button("over", {960, 540});
+    Button& apart = ui.button("apart", {200, 900});
+    GameObject& shop = ui.widget("shop", {0, 0}, {960, 540}, {600, 400});
+    shop.AddComponent<Panel>();
+    Button& inShop = ui.button("inShop", {0, 0}, {200, 100}, &shop);
+    GameObject& enemy = ui.world.CreateObject("imp");
+    enemy.setTag("Enemy");
+    ui.frame();
+    auto alphaOf = [&](const Button& b) {
+        const ScreenRect at = ui.ui.nodeOf(b.gameObject())->rect;
+        for (const RecordingRenderer::Draw& d : renderer.of(RecordingRenderer::Kind::Panel))
+            if (std::abs(d.rect.x - at.x) < 0.5f && std::abs(d.rect.y - at.y) < 0.5f) return d.color.a;
+        return -1.0f;
+    };
+    arrowsDrawn();
+    const float opaque = alphaOf(apart);
+    ASSERT_GT(opaque, 0);
+    EXPECT_LT(alphaOf(over), opaque * 0.6f) << "an enemy under it";
+    EXPECT_FLOAT_EQ(alphaOf(inShop), opaque) << "a panel is looked at, not past";
+
+    enemy.setPosition({20, 0});
+    ui.frame();
+    arrowsDrawn();
+    EXPECT_FLOAT_EQ(alphaOf(over), opaque) << "nothing under it any more";
+}
+
 TEST(EdgeGlowTest, TheRimDrawsOnlyWhileItHasStrength) {
     UiWorld ui;
     auto& glow = ui.widget("rim", {0.5f, 0.5f}, {}, {1920, 1080}).AddComponent<EdgeGlow>();

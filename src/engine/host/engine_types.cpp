@@ -16,6 +16,7 @@
 #include "engine/ui/edge_pointers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/floating_numbers.h"
+#include "engine/ui/guide_arrow.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel.h"
@@ -44,6 +45,7 @@ void registerEngineTypes() {
     r.add<Button>("Button");
     r.add<EventSystem>("EventSystem");
     r.add<Joystick>("Joystick");
+    r.add<GuideArrow>("GuideArrow");
     r.add<Panel>("Panel");
     r.add<UiShake>("UiShake");
     r.add<EdgeGlow>("EdgeGlow");

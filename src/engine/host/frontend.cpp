@@ -83,7 +83,7 @@ void Frontend::frame(float realDeltaTime) {
     host.audio().update();
     if (drawing) {
         renderer_->setViewport(view);
-        CameraView camera = pass_.cameraView();
+        CameraView camera = pass_.cameraView({view.w, view.h});
         renderer_->beginFrame(camera);
         pass_.drawWorld(*renderer_, camera);
         ui.draw(*renderer_);

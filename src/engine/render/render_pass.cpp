@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/bar_fill.h"
 #include "engine/render/health_bar.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
@@ -21,11 +22,13 @@ const BarFill* fillOf(const GameObject& object) {
 }
 }  // namespace
 
-CameraView cameraViewOf(const World& world) {
+CameraView cameraViewOf(const World& world, Vec2 screen) {
     CameraView view;
     if (const VirtualCamera* camera = world.FindObjectOfType<VirtualCamera>()) {
         view.centre = camera->viewCentre(world.time().time);
         view.halfHeight = camera->orthographicSize;
+        if (screen.x > 0 && screen.y > 0 && screen.x / screen.y < kLandscapeAspect)
+            view.halfHeight *= kLandscapeAspect * screen.y / screen.x;
     }
     return view;
 }

@@ -10,7 +10,10 @@ namespace pb {
 class World;
 
 // Where the first active VirtualCamera looks at the world's current game time; without one, the origin.
-CameraView cameraViewOf(const World& world);
+// A `screen` squarer than the landscape shape the game is made for sees the world as wide as that
+// shape does, as its HUD, laid out for that shape, shrinks to the width: the fight keeps its room
+// between the widgets on a tablet.
+CameraView cameraViewOf(const World& world, Vec2 screen = {});
 
 // Turns the world's sprites into the renderer's world draws each frame: every active, visible
 // SpriteRenderer (a tiled one as its copies) and every HealthBar, placed by their objects, left out
@@ -19,7 +22,7 @@ class RenderPass {
 public:
     explicit RenderPass(World& world) : world_(world) {}
 
-    CameraView cameraView() const { return cameraViewOf(world_); }
+    CameraView cameraView(Vec2 screen = {}) const { return cameraViewOf(world_, screen); }
     // Between the renderer's beginFrame(view) and the UI.
     void drawWorld(Renderer& renderer, const CameraView& view);
 

@@ -10,6 +10,7 @@ void VirtualCamera::describe(TypeBuilder<VirtualCamera>& t) {
     t.field("follow", &VirtualCamera::follow)
         .field("orthographicSize", &VirtualCamera::orthographicSize)
         .field("followSharpness", &VirtualCamera::followSharpness)
+        .field("framing", &VirtualCamera::framing)
         .field("hasNoise", &VirtualCamera::hasNoise)
         .field("noiseAmplitudeScale", &VirtualCamera::noiseAmplitudeScale);
 }
@@ -38,7 +39,16 @@ Vec2 VirtualCamera::shakeOffset(double time) const {
 }
 
 Vec2 VirtualCamera::viewCentre(double time) const {
-    return gameObject().position() + shakeOffset(time);
+    Vec2 centre = gameObject().position() + framing;
+    // The eased follow may trail a running player by a metre or more, enough to carry what is
+    // close to them under the HUD; the view keeps them within a short leash of their framed place.
+    if (const GameObject* target = follow.get()) {
+        const Vec2 framed = target->position() + framing;
+        const Vec2 trail = centre - framed;
+        const float length = trail.length();
+        if (length > kMaxTrail) centre = framed + trail * (kMaxTrail / length);
+    }
+    return centre + shakeOffset(time);
 }
 
 void VirtualCamera::followTarget(float deltaTime) {

@@ -5,12 +5,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/render/render_pass.h"
+#include "engine/render/screen_footprint.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edge_glow.h"
 #include "engine/ui/edge_pointers.h"
 #include "engine/ui/floating_numbers.h"
+#include "engine/ui/guide_arrow.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -47,7 +52,8 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("expand", &Canvas::expand)
         .field("sortOrder", &Canvas::sortOrder)
-        .field("modal", &Canvas::modal);
+        .field("modal", &Canvas::modal)
+        .field("fadeOver", &Canvas::fadeOver);
 }
 
 float Canvas::scaleFor(Vec2 screen) const {
@@ -171,13 +177,56 @@ void Canvas::draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& devi
 void Canvas::draw(Renderer& renderer, SpriteLibrary* sprites, const Insets& device,
                   std::vector<UiNode>& scratch) const {
     scratch.clear();
-    layoutInto({float(renderer.width()), float(renderer.height())}, device, scratch);
-    for (const UiNode& node : scratch) drawNode(node, renderer, sprites);
+    const Vec2 screen{float(renderer.width()), float(renderer.height())};
+    layoutInto(screen, device, scratch);
+    fadeOverWorld(screen, sprites, scratch);
+    for (size_t i = 0; i < scratch.size(); ++i) drawNode(scratch[i], renderer, sprites, fades_[i], widgets_);
 }
 
-void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {
+void Canvas::fadeOverWorld(Vec2 screen, SpriteLibrary* sprites, std::span<const UiNode> nodes) const {
+    // Enough to see an enemy through a panel, not so much that the panel stops reading as one.
+    constexpr float kSeeThrough = 0.4f;
+    fades_.assign(nodes.size(), 1.0f);
+    widgets_.clear();
+    for (const UiNode& node : nodes)
+        if (standsOverWorld(node, screen)) widgets_.push_back(node.rect);
+    below_.clear();
+    const CameraView view = cameraViewOf(world(), screen);
+    for (const std::string& tag : fadeOver)
+        for (GameObject* object : world().tagged(tag))
+            if (!object->destroyRequested())
+                below_.push_back(screenFootprint(*object, view, screen, sprites));
+    if (below_.empty()) return;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        // A backdrop or an open shop is looked at for itself, not past.
+        if (!standsOverWorld(nodes[i], screen)) continue;
+        for (const ScreenRect& b : below_)
+            if (overlaps(nodes[i].rect, b)) {
+                fades_[i] = kSeeThrough;
+                break;
+            }
+    }
+}
+
+bool standsOverWorld(const UiNode& node, Vec2 screen) {
+    const ScreenRect& r = node.rect;
+    if (r.w <= 0 || r.h <= 0 || r.w * r.h * 4 > screen.x * screen.y) return false;
     const GameObject& o = *node.object;
-    UiDrawContext ctx{renderer, sprites, node.scale, node.dimmed};
+    // A panel opened over the world (a shop, a pause menu, a level's end) is looked at instead of it.
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->GetComponent<Panel>()) return false;
+    if (node.button || node.joystick || o.GetComponent<Slider>()) return true;
+    if (const auto* image = o.GetComponent<Image>(); image && (image->color.a > 0 || !image->sprite.empty()))
+        return true;
+    const auto* text = o.GetComponent<Text>();
+    const auto* rich = o.GetComponent<RichText>();
+    return (text && !text->text.empty()) || (rich && !rich->text.empty());
+}
+
+void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites, float fade,
+              std::span<const ScreenRect> widgets) {
+    const GameObject& o = *node.object;
+    UiDrawContext ctx{renderer, sprites, node.scale, node.dimmed, fade};
     auto* image = o.GetComponent<Image>();
     if (auto* button = o.GetComponent<Button>())
         button->draw(ctx, node.rect, image);
@@ -186,7 +235,8 @@ void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites) {
     if (auto* slider = o.GetComponent<Slider>()) slider->draw(ctx, node.rect);
     if (auto* joystick = o.GetComponent<Joystick>()) joystick->draw(ctx, node.rect);
     if (auto* glow = o.GetComponent<EdgeGlow>()) glow->draw(ctx, node.rect);
-    if (auto* pointers = o.GetComponent<EdgePointers>()) pointers->draw(ctx, node.rect);
+    if (auto* pointers = o.GetComponent<EdgePointers>()) pointers->draw(ctx, node.rect, widgets);
+    if (auto* guide = o.GetComponent<GuideArrow>()) guide->draw(ctx, node.rect);
     if (auto* numbers = o.GetComponent<FloatingNumbers>()) numbers->draw(ctx, node.rect);
     if (auto* text = o.GetComponent<Text>()) text->draw(ctx, node.rect);
     if (auto* rich = o.GetComponent<RichText>()) rich->draw(ctx, node.rect);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,6 +71,9 @@ public:
     int sortOrder = 0;                // higher canvases draw later and are touched first
     // While a modal canvas is on screen, only it and the canvases above it take input.
     bool modal = false;
+    // Tags of the world's objects that a widget of this canvas (a HUD's panel or button) must not
+    // hide: a widget with one of them under it draws its face see-through.
+    std::vector<std::string> fadeOver;
 
     float scaleFor(Vec2 screen) const;
     // This canvas's own margins; the device's (given to layout) apply as well, whichever is wider.
@@ -100,12 +104,25 @@ public:
 private:
     void collectChildren(const GameObject& parent, uint32_t parentIndex, size_t first,
                          std::vector<UiEntry>& out) const;
+    // How see-through each node of the last layout draws: 1, or less with something under it.
+    void fadeOverWorld(Vec2 screen, SpriteLibrary* sprites, std::span<const UiNode> nodes) const;
+
     Insets safeArea_{};
+    mutable std::vector<ScreenRect> below_;
+    mutable std::vector<ScreenRect> widgets_;
+    mutable std::vector<float> fades_;
     // The walk's list for layoutInto, kept so that a frame's layout stays off the heap.
     mutable std::vector<UiEntry> scratch_;
 };
 
-// Draws the widgets on one node's object: face (button or image), slider, joystick, then labels.
-void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites);
+// Whether a node stands over the world as a widget of the HUD: it draws something (a face, a
+// joystick, a label), covers less than a quarter of the `screen`, unlike a backdrop or a layer,
+// and is not part of a panel.
+bool standsOverWorld(const UiNode& node, Vec2 screen);
+
+// Draws the widgets on one node's object: face (button or image), slider, joystick, then labels;
+// the faces at `fade` of their opacity. Arrows at the screen's edge keep off `widgets`.
+void drawNode(const UiNode& node, Renderer& renderer, SpriteLibrary* sprites, float fade = 1,
+              std::span<const ScreenRect> widgets = {});
 
 }  // namespace pb

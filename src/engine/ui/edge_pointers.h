@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,13 @@ public:
         Vec2 direction;  // unit length, from the arrow towards its object
     };
     // The arrows for a rectangle `rect` of a `screen` seen through `view`, at canvas scale `scale`,
-    // in place of what `out` held.
+    // in place of what `out` held. An arrow that would lie on one of `widgets` moves inwards, along
+    // its way to the object, until it is clear of them.
     void arrows(const CameraView& view, Vec2 screen, const ScreenRect& rect, float scale,
-                std::vector<Arrow>& out) const;
+                std::vector<Arrow>& out, std::span<const ScreenRect> widgets = {}) const;
 
-    void draw(const UiDrawContext& ctx, const ScreenRect& rect) const;
+    void draw(const UiDrawContext& ctx, const ScreenRect& rect,
+              std::span<const ScreenRect> widgets = {}) const;
 
     static void describe(TypeBuilder<EdgePointers>& t);
 

@@ -5,6 +5,7 @@
 namespace pb {
 
 Color UiDrawContext::tint(Color c) const {
+    c.a *= fade;
     if (!dimmed) return c;
     // Greyed: most of the colour drained, half see-through, so it reads as "not now" on any backdrop.
     float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;

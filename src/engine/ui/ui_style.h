@@ -28,12 +28,13 @@ constexpr float kBorderWidth = 2;
 }  // namespace ui_style
 
 // What a widget needs to draw itself: where, at what canvas scale, and whether it is greyed out
-// (inside a button that cannot be pressed).
+// (inside a button that cannot be pressed) or see-through (over something in the world).
 struct UiDrawContext {
     Renderer& renderer;
     SpriteLibrary* sprites;
     float scale = 1;
     bool dimmed = false;
+    float fade = 1;  // how opaque faces draw: less over what the HUD must not hide
 
     Color tint(Color c) const;
 };

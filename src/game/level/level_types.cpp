@@ -2,9 +2,11 @@
 
 #include "engine/core/registry.h"
 #include "game/level/enemy_spawner.h"
+#include "game/level/first_play_guide.h"
 #include "game/level/first_story.h"
 #include "game/level/instructions.h"
 #include "game/level/level_best.h"
+#include "game/level/level_goal.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
 #include "game/level/level_pages.h"
@@ -43,6 +45,8 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<instructions>("instructions");
     registry.add<rateus>("rateus");
     registry.add<FirstStory>("FirstStory");
+    registry.add<levelGoal>("levelGoal");
+    registry.add<firstPlayGuide>("firstPlayGuide");
 }
 
 void resetLevelStatics() {
