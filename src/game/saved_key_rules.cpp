@@ -10,6 +10,7 @@
 #include "game/level/first_story.h"
 #include "game/level/level_records.h"
 #include "game/level/level_unlock.h"
+#include "game/shared/gun_table.h"
 #include "game/ui/mute_manager.h"
 #include "game/ui/player_options.h"
 
@@ -31,6 +32,8 @@ SettingsRules savedKeyRules(int levels) {
         {o::kLeftHandedKey, Type::Int, 0, 1},
         {o::kButtonScaleKey, Type::Float, o::kMinButtonScale, o::kMaxButtonScale},
         {o::kAimAssistKey, Type::Int, 0, 1},
+        {o::kAimModeKey, Type::Int, 0, double(o::AimMode::TwinStick)},
+        {o::kDamageNumbersKey, Type::Int, 0, 1},
         {kAdvertOutcomeKey, Type::Int, 0, 5},
         {kPurchaseOutcomeKey, Type::Int, 0, 3},
         // A clear takes some time; a record of months is no record.
@@ -38,8 +41,9 @@ SettingsRules savedKeyRules(int levels) {
         {bestHealthKey(""), Type::Int, 0, 100, true},
         {PurchaseJournal::kMarkKey, Type::Int, 1, double(kMaxTransactionNumber + 1)},
     };
-    for (int gun = 0; gun < kShopGunCount; ++gun)
-        rules.push_back({shopGunInfo(ShopGun(gun)).key, Type::Int, 0, kOwned});
+    const GunTable& guns = gunTable();
+    for (ShopGun gun = 0; gun < guns.soldCount(); ++gun)
+        rules.push_back({guns.sold(gun).saved, Type::Int, 0, kOwned});
     return SettingsRules(std::move(rules));
 }
 
