@@ -193,6 +193,10 @@ bool GameRun::quitRequested() const {
     return host_->application().quitRequested();
 }
 
+int GameRun::picturesMade() const {
+    return window_ ? window_->picturesMade() : 0;
+}
+
 int GameRun::finish() {
     const bool shot = !window_ || window_->end(options_);
     const int played = recorded_.finish(host_->world());

@@ -35,6 +35,8 @@ public:
     void setBackground(bool background);
     // Whether the player asked to quit.
     bool quitRequested() const;
+    // The sprite pictures made so far (WindowLoop::picturesMade); none without a window.
+    int picturesMade() const;
 
 private:
     GameRun() = default;
