@@ -193,6 +193,10 @@ bool GameRun::quitRequested() const {
     return host_->application().quitRequested();
 }
 
+void GameRun::setSafeArea(Insets pixels) {
+    frontend_->ui.setSafeAreaInsets(pixels);
+}
+
 int GameRun::picturesMade() const {
     return window_ ? window_->picturesMade() : 0;
 }

@@ -33,6 +33,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pbPageHidden(int hidden) {
     if (running) running->setBackground(hidden != 0);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pbSafeArea(float left, float top, float right, float bottom) {
+    if (running) running->setSafeArea({left, top, right, bottom});
+}
+
 // For the page's tests: a picture made mid-game is a frame held up.
 extern "C" EMSCRIPTEN_KEEPALIVE int pbPicturesMade() {
     return running ? running->picturesMade() : -1;
