@@ -63,8 +63,9 @@ export async function openGame(browser, server, args, viewport, page) {
   return { page, loadSeconds: (Date.now() - started) / 1000 };
 }
 
-// The game's exit code once its run ends (its --frames bound).
-export async function waitForExit(page, timeout = 180000) {
+// The game's exit code once its run ends (its --frames bound); a loaded machine draws the phone's
+// full-resolution frames slowly in software.
+export async function waitForExit(page, timeout = 300000) {
   await page.waitForFunction(() => window.pbExitCode !== undefined, { timeout, polling: 100 });
   return page.evaluate(() => window.pbExitCode);
 }
