@@ -36,7 +36,8 @@ export async function launch(puppeteer) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pb-chromium-'));
   try {
     const browser = await puppeteer.launch({
-      executablePath, headless: true, userDataDir: profile,
+      // A wait for a run's end is one call into the page, as long as the run.
+      executablePath, headless: true, userDataDir: profile, protocolTimeout: 0,
       args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
     });
     // Chromium may still be writing its profile as it goes: the folder goes when the process has ended.

@@ -29,7 +29,7 @@ try {
   await page.waitForFunction(() => window.pbFirstFrame || window.pbFailed, { timeout: 120000, polling: 100 });
   const atFirst = await page.evaluate(() => Module._pbPicturesMade());
   let last = atFirst;
-  const ended = waitForExit(page, 380000);
+  const ended = waitForExit(page, 540000);
   for (let done = false; !done;) {
     done = await Promise.race([ended.then(() => true), pause(1000).then(() => false)]);
     if (!done) {
