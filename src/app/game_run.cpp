@@ -204,6 +204,14 @@ bool GameRun::quitRequested() const {
     return host_->application().quitRequested();
 }
 
+void GameRun::setSafeArea(Insets pixels) {
+    frontend_->ui.setSafeAreaInsets(pixels);
+}
+
+int GameRun::picturesMade() const {
+    return window_ ? window_->picturesMade() : 0;
+}
+
 int GameRun::finish() {
     const bool shot = !window_ || window_->end(options_);
     const int played = recorded_.finish(host_->world());

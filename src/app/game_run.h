@@ -9,6 +9,7 @@
 #include "engine/host/game_host.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/input_script.h"
+#include "engine/ui/canvas.h"
 #include "game/economy/game_services.h"
 #include "game/pilot/pilot.h"
 
@@ -36,6 +37,11 @@ public:
     void setBackground(bool background);
     // Whether the player asked to quit.
     bool quitRequested() const;
+    // The margins the device keeps clear (a notch, a home bar), in the drawable's pixels; the UI
+    // lays its controls out inside them.
+    void setSafeArea(Insets pixels);
+    // The sprite pictures made so far (WindowLoop::picturesMade); none without a window.
+    int picturesMade() const;
 
 private:
     GameRun() = default;

@@ -33,6 +33,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pbPageHidden(int hidden) {
     if (running) running->setBackground(hidden != 0);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pbSafeArea(float left, float top, float right, float bottom) {
+    if (running) running->setSafeArea({left, top, right, bottom});
+}
+
+// For the page's tests: a picture made mid-game is a frame held up.
+extern "C" EMSCRIPTEN_KEEPALIVE int pbPicturesMade() {
+    return running ? running->picturesMade() : -1;
+}
+
 int runMainLoop(std::unique_ptr<GameRun> run) {
     // Frames come at the display's rate; the call does not return into main (nor to its exit code),
     // and the runtime stays alive for them.

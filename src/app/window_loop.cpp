@@ -65,6 +65,10 @@ void WindowLoop::setBackground(bool background, Frontend& frontend) {
     if (background) host.saveSettings();
 }
 
+int WindowLoop::picturesMade() const {
+    return sprites_ ? sprites_->rasterised() + sprites_->cached() : 0;
+}
+
 void WindowLoop::updateDisplay(Frontend& frontend) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -109,6 +113,10 @@ void WindowLoop::findFonts() {
 
 void WindowLoop::begin(Frontend& frontend, const Options& options) {
     if (sprites_) sprites_->drawWith(*renderer_);
+#ifdef __EMSCRIPTEN__
+    // A browser has no thread to make pictures on while the game runs.
+    if (sprites_) sprites_->drawAll();
+#endif
     renderer_->setKeepLastFrame(!options.screenshot.empty());
     if (!options.font.empty())
         renderer_->setFontPath(options.font);

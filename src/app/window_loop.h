@@ -58,6 +58,8 @@ public:
     // sound back and leaves the level paused for the player to resume. A browser calls it as its
     // page is hidden, since the page's next frame may never come.
     void setBackground(bool background, Frontend& frontend);
+    // How many recipes' pictures have been made (rasterised or read from the cache) so far.
+    int picturesMade() const;
 
 private:
     WindowLoop() = default;

@@ -36,7 +36,8 @@ export async function launch(puppeteer) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pb-chromium-'));
   try {
     const browser = await puppeteer.launch({
-      executablePath, headless: true, userDataDir: profile,
+      // A wait for a run's end is one call into the page, as long as the run.
+      executablePath, headless: true, userDataDir: profile, protocolTimeout: 0,
       args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'],
     });
     // Chromium may still be writing its profile as it goes: the folder goes when the process has ended.
@@ -63,8 +64,9 @@ export async function openGame(browser, server, args, viewport, page) {
   return { page, loadSeconds: (Date.now() - started) / 1000 };
 }
 
-// The game's exit code once its run ends (its --frames bound).
-export async function waitForExit(page, timeout = 180000) {
+// The game's exit code once its run ends (its --frames bound); a loaded machine draws the phone's
+// full-resolution frames slowly in software.
+export async function waitForExit(page, timeout = 300000) {
   await page.waitForFunction(() => window.pbExitCode !== undefined, { timeout, polling: 100 });
   return page.evaluate(() => window.pbExitCode);
 }

@@ -1,6 +1,7 @@
 // Two tabs of the game at once: the second says, on the page and in the console, that the game is
 // open in another tab, starts nothing and writes nothing while the first runs; once the first
-// closes, it starts with the first one's newest progress.
+// closes, it starts with the first one's newest progress. And a page closed straight after a change
+// to the saved folder: the next page reads that change.
 // Usage: node two_tabs.mjs WWW
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -41,6 +42,21 @@ try {
   const state = await readJson(second, '/tmp/state.json');
   console.log(`once the first tab closed, the second started with ${JSON.stringify(state.settings)}`);
   if (state.settings.levelsUnlocked !== 4) fail(`the second tab lost the first one's progress: ${state.settings.levelsUnlocked}`);
+
+  // A change in memory alone, the page closed at once: its last save is the one write on its way out.
+  for (let round = 0; round < 3; round++) {
+    const { page: closing } = await openGame(browser, server, ['--headless'], phone);
+    await pause(300);
+    await closing.evaluate((n) => Module.FS.writeFile('/libsdl/last-save.txt', `round ${n}`), round);
+    await closing.close();
+    const { page: next } = await openGame(browser, server, ['--headless', '--frames', '1'], phone);
+    await waitForExit(next, 60000);
+    const read = await next.evaluate(() => {
+      try { return Module.FS.readFile('/libsdl/last-save.txt', { encoding: 'utf8' }); } catch { return null; }
+    });
+    if (read !== `round ${round}`) fail(`the page after a closed one read ${JSON.stringify(read)}, not its last save`);
+    await next.close();
+  }
 } finally {
   await browser.close();
   server.close();

@@ -92,6 +92,12 @@ void SpriteLibraryImpl::startOnTheRest() {
             entry.baking = bakery_.start(entry.source);
 }
 
+void SpriteLibraryImpl::drawAll() {
+    if (!renderer_) return;
+    for (Recipe& entry : recipes_)
+        if (entry.textures.empty() && !entry.states.empty()) upload(entry);
+}
+
 void SpriteLibraryImpl::upload(Recipe& entry) {
     if (!entry.baking) entry.baking = bakery_.start(entry.source);
     for (const RgbaImage& image : bakery_.take(entry.baking))

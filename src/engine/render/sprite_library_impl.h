@@ -51,6 +51,10 @@ public:
     // Starts on the pictures of every recipe not yet started on, for the workers to make while the
     // game runs: a recipe first shown later (a burst, a new enemy) then need not be drawn that frame.
     void startOnTheRest();
+    // Makes and uploads the pictures of every recipe now. Where no worker makes them while the game
+    // runs (a browser), a picture first needed mid-fight would hold up that frame; made behind the
+    // loading screen, none is.
+    void drawAll();
 
     bool has(std::string_view recipe) const { return index_.find(recipe) != index_.end(); }
     size_t size() const { return index_.size(); }
