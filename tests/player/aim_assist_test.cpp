@@ -9,7 +9,7 @@
 #include "engine/platform/settings_store.h"
 #include "game/game_types.h"
 #include "game/player/aim_assist.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb::test {
 namespace {

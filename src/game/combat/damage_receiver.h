@@ -6,10 +6,10 @@
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"
 #include "game/combat/die_once.h"
-#include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_health.h"
 #include "game/combat/receiver_rules.h"
 #include "game/combat/shown_bar.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -13,7 +13,6 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/combat/hostile_tags.h"
 #include "game/economy/button_info.h"
 #include "game/economy/button_info2.h"
 #include "game/economy/mega_button_info.h"
@@ -22,6 +21,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/player/bar.h"
 #include "game/shared/gun_table.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -6,8 +6,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
-#include "game/combat/hostile_tags.h"
-#include "game/ui/player_options.h"
+#include "game/shared/hostile_tags.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 
