@@ -9,6 +9,7 @@
 #include "game/combat/projectiles.h"
 #include "game/combat/receiver_kinds.h"
 #include "game/economy/economy_types.h"
+#include "game/economy/gun_stats.h"
 #include "game/economy/shop_manager.h"
 #include "game/enemies/enemies_types.h"
 #include "game/level/level_types.h"
@@ -57,6 +58,8 @@ ContentErrors registerGameTypes(const std::filesystem::path& content) {
     registerLevelTypes(r);
     registerEconomyTypes(r);
     registerAudioControlTypes(r);
+    // Newer types come last: those before keep the numbers that recorded runs' state hashes hold.
+    r.add<GunStats>("GunStats");
     return tableErrors;
 }
 
