@@ -9,6 +9,7 @@
 #include "game/combat/projectiles.h"
 #include "game/combat/receiver_kinds.h"
 #include "game/economy/economy_types.h"
+#include "game/economy/gun_stats.h"
 #include "game/economy/shop_manager.h"
 #include "game/enemies/enemies_types.h"
 #include "game/level/level_types.h"
@@ -60,12 +61,13 @@ ContentErrors registerGameTypes(const std::filesystem::path& content) {
     registerLevelTypes(r);
     registerEconomyTypes(r);
     registerAudioControlTypes(r);
-    // Last, after the types that recorded runs know, so those keep their numbers (see
+    // Newer types come last: those before keep the numbers that recorded runs' state hashes hold (see
     // registerLaterEngineTypes).
     registerLaterEngineTypes();
     r.add<fightBanner>("fightBanner");
     r.add<waveAnnouncer>("waveAnnouncer");
     r.add<bossBar>("bossBar");
+    r.add<GunStats>("GunStats");
     return tableErrors;
 }
 

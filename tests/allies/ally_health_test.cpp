@@ -2,7 +2,7 @@
 
 #include "combat/combat_world.h"
 #include "engine/ui/slider.h"
-#include "game/allies/ally_health.h"
+#include "game/combat/ally_health.h"
 #include "game/economy/shop_manager.h"
 
 namespace pb {

@@ -4,40 +4,23 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "support/game_world.h"
 #include "support/registration_check.h"
 
 namespace pb {
 namespace {
 
 using test::kindOf;
-using test::Registered;
 
-const std::vector<std::string> kSeekerFields{"speed", "maxdistance", "anim", "closestEnemy", "enemyContact"};
-const std::vector<std::string> kGunFields{"firePoint", "bulletPrefab", "bulletForce", "fireRate"};
-const std::vector<std::string> kDamageField{"damage"};
-
-const Registered kAllyTypes[] = {
-    {"allySpawner",
-     {"allyspawnPoint", "Bclown", "Cclown", "gassy", "imp", "roller", "speed", "spiny", "wizard",
-      "Followwizard", "dual", "allyForce"},
-     {"bclown", "cclown", "Gassy", "Imp", "Roller", "Speed", "Spiny", "Wizard", "followwizard", "Dual"}},
-    {"aid", kSeekerFields, {}},
-    {"impAid", kSeekerFields, {}},
-    {"gassyAid", kSeekerFields, {}},
-    {"rollerAid", kSeekerFields, {}},
-    {"yspinyAid", kSeekerFields, {}},
-    {"wizardMotion", {"speed", "distance"}, {}},
-    {"myimpAttack", {"anim3"}, {}},
-    {"mySpinyAttackCheck", {"anim3"}, {}},
-    {"mygassygunTrigger", kGunFields, {"shoot"}},
-    {"myspeedGun", kGunFields, {"shoot"}},
-    {"myClub", kDamageField, {}},
-    {"myhammer", kDamageField, {}},
-    {"wizardAttack", kDamageField, {}},
+const char* const kAllyTypes[] = {
+    "allySpawner", "aid",          "impAid",      "gassyAid",           "rollerAid",
+    "yspinyAid",   "wizardMotion", "myimpAttack", "mySpinyAttackCheck", "mygassygunTrigger",
+    "myspeedGun",  "myClub",       "myhammer",    "wizardAttack",
 };
 
-TEST(AllyRegistrationTest, ContentReachesEveryAllyTypeByItsOwnNames) {
-    test::expectRegistered(kAllyTypes);
+TEST(AllyRegistrationTest, ContentNamesEachTypeAndEachOfItsFieldsHoldsItsOwnValue) {
+    test::GameWorld game;
+    test::expectFieldsHoldTheirOwnValues(game.world, kAllyTypes);
 }
 
 TEST(AllyRegistrationTest, FieldsHaveTheKindsContentWrites) {

@@ -4,41 +4,23 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "support/game_world.h"
 #include "support/registration_check.h"
 
 namespace pb {
 namespace {
 
 using test::kindOf;
-using test::Registered;
 
-const std::vector<std::string> kSliderFields{"maxHealth", "currentHealth", "healthBar", "deathEffect",
-                                             "score"};
-const std::vector<std::string> kProjectileFields{"hitEffect", "lifeTime", "damage"};
-const std::vector<std::string> kTakeDamage{"TakeDamage"};
-
-const Registered kCombatTypes[] = {
-    {"enemyHealthbar", {"slider"}, {"SetMaxHealth", "SetHealth"}},
-    {"enemydamage", {"health", "deathEffect", "time", "score"}, kTakeDamage},
-    {"speedDamage", {"health", "deathEffect", "score"}, kTakeDamage},
-    {"alienexp", {"health", "deathEffect"}, kTakeDamage},
-    {"bossImpDamage", {"health", "deathEffect", "score"}, kTakeDamage},
-    {"SpawnPointDamage", {"health", "deathEffect", "score"}, kTakeDamage},
-    {"clownDamage", {"maxHealth", "currentHealth", "healthBar", "deathEffect", "bar", "score"}, kTakeDamage},
-    {"robotDamage", kSliderFields, kTakeDamage},
-    {"rollerDamage", kSliderFields, kTakeDamage},
-    {"gassyDamage", kSliderFields, kTakeDamage},
-    {"bullet", kProjectileFields, {"DestroybulletPrefab"}},
-    {"generalBullet", kProjectileFields, {"DestroybulletPrefab"}},
-    {"speedBullet", kProjectileFields, {"DestroybulletPrefab"}},
-    {"firegun", {"damage"}, {}},
-    {"clowngun1", {"damage"}, {}},
-    {"chainSaw", {"damage", "blood"}, {}},
-    {"mygassyBullet", {}, {}},
+const char* const kCombatTypes[] = {
+    "enemyHealthbar", "enemydamage", "speedDamage",  "alienexp",    "bossImpDamage", "SpawnPointDamage",
+    "clownDamage",    "robotDamage", "rollerDamage", "gassyDamage", "bullet",        "generalBullet",
+    "speedBullet",    "firegun",     "clowngun1",    "chainSaw",    "mygassyBullet",
 };
 
-TEST(CombatRegistrationTest, ContentReachesEveryCombatTypeByItsOwnNames) {
-    test::expectRegistered(kCombatTypes);
+TEST(CombatRegistrationTest, ContentNamesEachTypeAndEachOfItsFieldsHoldsItsOwnValue) {
+    test::GameWorld game;
+    test::expectFieldsHoldTheirOwnValues(game.world, kCombatTypes);
 }
 
 TEST(CombatRegistrationTest, FieldsHaveTheKindsContentWrites) {

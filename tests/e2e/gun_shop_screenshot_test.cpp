@@ -27,20 +27,23 @@ protected:
 TEST_F(GunShopScreenshotTest, TheShopShowsEveryGunWithAPadlockButTheOwnedOne) {
     ASSERT_NO_FATAL_FAILURE(open("gun_shop"));
     const pb::test::ScreenshotImage& shot = image();
-    // The padlock in each card's corner, row by row in price order: gassy cannon first. The last
-    // three cost more than the 5000 coins, so their cards, padlock and price are greyed.
+    // The padlock in each card's corner, row by row in the weapon bar's order: purple, fire, gassy
+    // cannon, bubbles, then speed, white and chainsaw, which cost more than the 5000 coins, so their
+    // cards, padlock and price are greyed.
     const std::array<std::pair<int, int>, 7> corners{
         {{316, 187}, {603, 187}, {889, 187}, {1176, 187}, {460, 381}, {746, 381}, {1033, 381}}};
+    constexpr size_t kGassy = 2;
     auto padlock = [](Rgb c) { return c.r > 110 && c.g > 80 && c.r - c.b > 40; };
-    EXPECT_LT(shot.count(296, 167, 336, 207, padlock), 20) << "the gassy cannon is owned: no padlock";
-    for (size_t i = 1; i < corners.size(); ++i) {
+    EXPECT_LT(shot.count(869, 167, 909, 207, padlock), 20) << "the gassy cannon is owned: no padlock";
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (i == kGassy) continue;
         auto [x, y] = corners[i];
         EXPECT_GT(shot.count(x - 20, y - 20, x + 20, y + 20, padlock), 150) << "the padlock of card " << i;
         const bool affordable = i < 4;
         EXPECT_EQ(shot.count(x - 20, y - 20, x + 20, y + 20, gold) > 150, affordable)
             << "card " << i << (affordable ? " is live" : " is greyed");
     }
-    EXPECT_GT(shot.count(150, 298, 270, 322, gold), 150) << "the gassy cannon's label says it is owned";
+    EXPECT_GT(shot.count(723, 298, 843, 322, gold), 150) << "the gassy cannon's label says it is owned";
     EXPECT_GT(shot.count(1060, 30, 1250, 75, gold), 300) << "the coin label";
 }
 

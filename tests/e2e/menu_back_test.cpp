@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e/headless_runs.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 namespace {

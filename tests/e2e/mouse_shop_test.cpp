@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas.h"
-#include "game/allies/ally_health.h"
+#include "game/combat/ally_health.h"
 #include "game/economy/shop_manager.h"
 #include "support/level_session.h"
 

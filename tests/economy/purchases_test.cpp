@@ -81,6 +81,23 @@ TEST_F(Purchases, EachPackPaysExactlyItsCoinsSavedAtOnceAndIsThenConfirmed) {
     EXPECT_EQ(local->products().size(), 6u);
 }
 
+// The player sees what a pack paid, for a few seconds; a pack told twice is not confirmed twice.
+TEST_F(Purchases, APaidPackSaysWhatItPaidForAFewSecondsAndARepeatSaysNothing) {
+    GameObject& label = world.CreateObject("packBought");
+    label.SetActive(false);
+    shop->confirmation.reset(&label.AddComponent<Text>());
+    const Product pack = product(local->productId("item2"), "T9");
+    shop->OnPurchaseComplete(pack);
+    EXPECT_TRUE(label.activeSelf());
+    EXPECT_EQ(shop->confirmation->text, "+5000 coins");
+    frames(int(IAPshop::kConfirmationSeconds * 60) - 10);
+    EXPECT_TRUE(label.activeSelf());
+    frames(20);
+    EXPECT_FALSE(label.activeSelf());
+    shop->OnPurchaseComplete(pack);
+    EXPECT_FALSE(label.activeSelf()) << "paid once, told once";
+}
+
 TEST_F(Purchases, AnIdentifierThatDiffersInLetterCaseGrantsNothingAndStaysPending) {
     shop->OnPurchaseComplete(product(local->productId("Item2"), "T77"));
     std::string shouted = local->productId("item2");

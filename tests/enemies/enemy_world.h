@@ -11,7 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_library.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/allies/ally_health.h"
+#include "game/combat/ally_health.h"
 #include "game/player/bar.h"
 
 namespace pb::test {

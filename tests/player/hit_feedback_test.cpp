@@ -14,7 +14,7 @@
 #include "game/economy/gun_ownership.h"
 #include "game/player/bar.h"
 #include "game/player/weapon_switching.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 #include "support/level_session.h"
 
 namespace pb {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/settings_store.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 #include "support/game_world.h"
 
 namespace pb {

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/registry.h"
 #include "game/shared/gun_table.h"
+#include "support/game_world.h"
+#include "support/registration_check.h"
 
 namespace pb {
 namespace {
@@ -119,6 +122,35 @@ TEST_F(GunTableTest, AFileThatIsNotATableIsReportedAndLoadsNoGuns) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().text().find("expected {\"guns\": [...]}"), std::string::npos);
     EXPECT_TRUE(table.rows().empty());
+}
+
+// What content names for each row of the shipped table is there, and each name reaches its own row:
+// a lock field that set another gun's lock, or a selector that showed another weapon, shows here.
+TEST(GunTableComponents, EachRowsNamesReachItsOwnFieldsAndOperations) {
+    const GunTable& table = gunTable();
+    ASSERT_GT(table.soldCount(), 0u);
+    const TypeRegistry& registry = TypeRegistry::instance();
+    for (const char* shop : {"gunshopManager", "megaShopManager", "ammoShop"}) {
+        SCOPED_TRACE(shop);
+        const ComponentTypeInfo* info = registry.find(shop);
+        for (ShopGun gun = 0; gun < table.soldCount(); ++gun) {
+            EXPECT_NE(info->findField(table.sold(gun).saved), nullptr) << table.sold(gun).saved;
+            EXPECT_NE(info->findField(table.sold(gun).lock), nullptr) << table.sold(gun).lock;
+            EXPECT_NE(info->findOperation(table.sold(gun).buy), nullptr) << table.sold(gun).buy;
+        }
+    }
+    const ComponentTypeInfo* switcher = registry.find("weaponSwitching");
+    for (const GunRow& row : table.rows()) {
+        EXPECT_NE(switcher->findField(row.weapon), nullptr) << row.weapon;
+        for (const std::string& button : row.buttons)
+            EXPECT_NE(switcher->findField(button), nullptr) << button;
+        if (!row.select.empty()) {
+            EXPECT_NE(switcher->findOperation(row.select), nullptr) << row.select;
+        }
+    }
+    test::GameWorld game;
+    const char* const types[] = {"gunshopManager", "megaShopManager", "ammoShop", "weaponSwitching"};
+    test::expectFieldsHoldTheirOwnValues(game.world, types);
 }
 
 }  // namespace

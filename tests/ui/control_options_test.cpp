@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/joystick.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 #include "support/level_session.h"
 
 namespace pb::test {

@@ -9,7 +9,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 #include "game/ui/settings_screen.h"
 #include "game/ui/volume_options.h"
 #include "support/game_world.h"

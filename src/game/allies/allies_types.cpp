@@ -3,10 +3,10 @@
 #include "engine/core/registry.h"
 #include "game/allies/ally_attack_switches.h"
 #include "game/allies/ally_guns.h"
-#include "game/allies/ally_health.h"
 #include "game/allies/ally_seekers.h"
 #include "game/allies/ally_spawner.h"
 #include "game/allies/ally_strikes.h"
+#include "game/combat/ally_health.h"
 
 namespace pb {
 

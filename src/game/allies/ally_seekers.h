@@ -7,8 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/nearest_tagged.h"
 #include "engine/core/ref.h"
-#include "game/combat/hostile_tags.h"
 #include "game/enemies/followers.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -11,6 +11,7 @@
 #include "game/combat/receiver_health.h"
 #include "game/combat/receiver_rules.h"
 #include "game/combat/shown_bar.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -1,10 +1,9 @@
 #include "game/combat/receiver_rules.h"
 
 #include "engine/core/world.h"
-#include "game/economy/shop_manager.h"
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"
-#include "game/ui/powerpck_counter.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -14,7 +13,7 @@ constexpr float kRewardPerScore = 0.5f;
 
 void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffect, float effectLifetime,
               float score) {
-    if (rules.lowersPowerPackCount) --powerpckCounter::powerpackNumber;
+    if (rules.lowersPowerPackCount) --PackCount::powerpackNumber;
     for (std::string_view sound : rules.deathSounds)
         if (!sound.empty()) SoundManagerScript::PlaySound(sound);
     World& world = receiver.world();
@@ -23,7 +22,7 @@ void runDeath(Behaviour& receiver, const ReceiverRules& rules, Prefab deathEffec
         world.Destroy(effect, effectLifetime);
     world.Destroy(&self);
     shakeCamera(rules.shakeIntensity, rules.shakeTime);
-    if (rules.paysReward) shopManager::coins += score * kRewardPerScore;
+    if (rules.paysReward) CoinBalance::coins += score * kRewardPerScore;
 }
 
 }  // namespace pb

@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/number_text.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/stop_point.h"
 #include "game/economy/coin_grant.h"
+#include "game/economy/shop_manager.h"
 
 namespace pb {
 
@@ -15,11 +17,19 @@ void IAPshop::describe(TypeBuilder<IAPshop>& t) {
         .field("item3", &IAPshop::item3)
         .field("item4", &IAPshop::item4)
         .field("item5", &IAPshop::item5)
-        .field("item6", &IAPshop::item6);
+        .field("item6", &IAPshop::item6)
+        .field("confirmation", &IAPshop::confirmation);
 }
 
 void IAPshop::Awake() {
     if (Store* store = world().service<Store>()) store->setListener(*this);
+}
+
+void IAPshop::Update() {
+    if (confirmationLeft_ <= 0) return;
+    confirmationLeft_ -= world().time().unscaledDeltaTime;
+    if (confirmationLeft_ <= 0)
+        if (Text* shown = confirmation.get()) shown->gameObject().SetActive(false);
 }
 
 void IAPshop::OnPurchaseComplete(const Product& product) {
@@ -34,8 +44,15 @@ void IAPshop::OnPurchaseComplete(const Product& product) {
         }
     // A product this game does not sell stays pending at the store rather than being taken for nothing.
     if (!known) return;
+    const float before = shopManager::coins;
     if (grantPurchase(world(), product.transactionID, coins) != PurchaseGrant::Settled) return;
     stopPoint("purchase-saved");
+    // A transaction told again is confirmed again, but paid nothing this time.
+    if (Text* shown = confirmation.get(); shown && shopManager::coins > before) {
+        shown->setText("+" + intText(int(coins)) + " coins");
+        shown->gameObject().SetActive(true);
+        confirmationLeft_ = kConfirmationSeconds;
+    }
     if (Store* store = world().service<Store>()) store->ConfirmPendingPurchase(product);
 }
 

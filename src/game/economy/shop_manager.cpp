@@ -18,8 +18,6 @@ constexpr int kItemCount = 10;
 
 }  // namespace
 
-float shopManager::coins = 0;
-
 void shopManager::resetStatics() {
     coins = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/coin_text.h"
 #include "game/economy/shop_purchases.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -17,13 +18,14 @@ class allySpawner;
 template <class T>
 class TypeBuilder;
 
-// The ally shop, and the keeper of the coin balance: one process-wide float that paying deaths add
-// to and the shops spend, kept across scene loads. On its first frame the shop takes the balance
-// from the saved settings; every frame it shows it on `coinsTXT` and saves it back.
+// The ally shop, and the keeper of the coin balance (`coins`, from CoinBalance): one process-wide
+// float that paying deaths add to and the shops spend, kept across scene loads. On its first frame
+// the shop takes the balance from the saved settings; every frame it shows it on `coinsTXT` and
+// saves it back.
 //
 // Each buy operation is bound to one shop button. The operation decides which ally comes; the
 // pressed button (the event system's selected object) decides the price, through its ButtonInfo.
-class shopManager : public Behaviour, public AllyPurchases<shopManager> {
+class shopManager : public Behaviour, public CoinBalance, public AllyPurchases<shopManager> {
 public:
     static constexpr int kTableSize = 11;
     static constexpr int kItemRow = 1;
@@ -31,7 +33,6 @@ public:
 
     // Filled on the first frame: row 1 numbers the items, row 2 holds the price of items 1 to 9.
     std::array<std::array<int, kTableSize>, kTableSize> aids{};
-    static float coins;
     Ref<Text> coinsTXT;
     Ref<allySpawner> AS;
 

@@ -1,7 +1,7 @@
 #include "game/enemies/hostile_hits.h"
 
 #include "engine/core/world.h"
-#include "game/allies/ally_health.h"
+#include "game/combat/ally_health.h"
 #include "game/player/bar.h"
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -32,9 +33,9 @@ struct SpawnerRules {
 // `monsters` at a random point of `spawnPoints` while its rules allow. The decision is one flag per
 // class (`spawnAllowed`), shared by all its instances and kept across scene loads.
 template <class Self, const SpawnerRules& kRules>
-class LimitedSpawner : public Behaviour {
+class LimitedSpawner : public Behaviour, public SpawnPermission<Self> {
 public:
-    static inline bool spawnAllowed = false;
+    using SpawnPermission<Self>::spawnAllowed;
 
     int maximumCharacters = 7;
     float SpawnRate = 1.0f;

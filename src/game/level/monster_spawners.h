@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/hostile_tags.h"
 #include "game/level/limited_spawner.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "game/combat/hostile_tags.h"
 #include "game/level/level_unlock.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

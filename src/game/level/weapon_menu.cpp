@@ -5,8 +5,6 @@
 
 namespace pb {
 
-bool WeaponMenu::GameIsPaused = false;
-
 void WeaponMenu::describe(TypeBuilder<WeaponMenu>& t) {
     t.field("WeaponMenuUI", &WeaponMenu::WeaponMenuUI)
         .field("allyMenuUI", &WeaponMenu::allyMenuUI)

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -10,11 +11,8 @@ template <class T>
 class TypeBuilder;
 
 // Opens the in-level menus and freezes the game while they are open; the menu button hides meanwhile.
-class WeaponMenu final : public Behaviour {
+class WeaponMenu final : public Behaviour, public PauseFlag {
 public:
-    // True between Pause and the next Resume, whichever level it was paused in.
-    static bool GameIsPaused;
-
     Ref<GameObject> WeaponMenuUI;
     Ref<GameObject> allyMenuUI;
     Ref<GameObject> ingameButtonsUI;

@@ -14,7 +14,6 @@
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/combat/hostile_tags.h"
 #include "game/economy/button_info.h"
 #include "game/economy/button_info2.h"
 #include "game/economy/mega_button_info.h"
@@ -24,6 +23,7 @@
 #include "game/player/aim_target.h"
 #include "game/player/bar.h"
 #include "game/shared/gun_table.h"
+#include "game/shared/hostile_tags.h"
 #include "game/ui/player_options.h"
 
 namespace pb {

@@ -10,6 +10,8 @@
 #include "game/player/aim_target.h"
 #include "game/player/default_controller.h"
 #include "game/player/twin_stick_aim.h"
+#include "game/shared/hostile_tags.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

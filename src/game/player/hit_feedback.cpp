@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "game/player/bar.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

@@ -129,7 +129,9 @@ GunTable GunTable::load(const std::filesystem::path& folder, ContentErrors& erro
         }
         GunRow row;
         bool usable = true;
-        for (const auto& [column, value] : item.items()) {
+        for (const auto& cell : item.items()) {
+            const std::string& column = cell.key();
+            const Json& value = cell.value();
             const auto known = std::find_if(columns().begin(), columns().end(),
                                             [&](const auto& c) { return c.first == column; });
             std::string problem;

@@ -5,8 +5,6 @@
 
 namespace pb {
 
-bool particleCtrl::disabled = false;
-
 void particleCtrl::describe(TypeBuilder<particleCtrl>& t) {
     t.field("particleEffect", &particleCtrl::particleEffect);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -10,10 +11,8 @@ class TypeBuilder;
 
 // Shows its particle effect unless the process-wide switch is off. The clown's shooting area throws
 // the switch; this only follows it, every frame.
-class particleCtrl final : public Behaviour {
+class particleCtrl final : public Behaviour, public ParticleSwitch {
 public:
-    static bool disabled;
-
     Ref<GameObject> particleEffect;
 
     void Update() override;

@@ -8,8 +8,6 @@
 
 namespace pb {
 
-int powerpckCounter::powerpackNumber = kStartingCount;
-
 void powerpckCounter::resetStatics() {
     powerpackNumber = kStartingCount;
 }

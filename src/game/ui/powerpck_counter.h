@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/shared/process_values.h"
 
 namespace pb {
 
@@ -11,11 +12,8 @@ class Text;
 
 // The HUD's power-pack counter. Its count is process-wide: each power pack's death lowers it, and
 // nothing puts it back during a run, not even a scene load.
-class powerpckCounter : public Behaviour {
+class powerpckCounter : public Behaviour, public PackCount {
 public:
-    static constexpr int kStartingCount = 15;
-    static int powerpackNumber;
-
     void Start() override;
     void Update() override;
 

@@ -7,7 +7,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 #include "game/ui/volume_options.h"
 
 namespace pb {

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

@@ -1,4 +1,4 @@
-#include "game/combat/hostile_tags.h"
+#include "game/shared/hostile_tags.h"
 
 #include "engine/core/world.h"
 

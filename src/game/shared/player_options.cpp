@@ -1,4 +1,4 @@
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 #include "engine/platform/settings_store.h"
 
