@@ -43,11 +43,14 @@ std::string describeKind(const Json& value) {
     return "a value of no parameter's kind";
 }
 
+bool isNameCharacter(char c, bool first) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
+}
+
 bool isIdentifier(std::string_view name) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (name.empty() || !letter(name[0])) return false;
-    for (char c : name)
-        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    if (name.empty()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!isNameCharacter(name[i], i == 0)) return false;
     return true;
 }
 
@@ -96,19 +99,21 @@ private:
     }
     double factor() {
         const char c = peek();
+        if (c != '-' && c != '(') return (c >= '0' && c <= '9') || c == '.' ? number() : parameter();
+        // Each sign and bracket goes one call deeper: a string of them cannot run the stack out.
+        if (++depth_ > kMostNested)
+            return fail("signs and brackets nest more than " + std::to_string(kMostNested) + " deep");
+        ++at_;
+        double value = 0;
         if (c == '-') {
-            ++at_;
-            return -factor();
-        }
-        if (c == '(') {
-            ++at_;
-            const double value = sum();
+            value = -factor();
+        } else {
+            value = sum();
             if (peek() != ')') return fail("a \"(\" is not closed");
             ++at_;
-            return value;
         }
-        if ((c >= '0' && c <= '9') || c == '.') return number();
-        return parameter();
+        --depth_;
+        return value;
     }
     double number() {
         double value = 0;
@@ -119,7 +124,7 @@ private:
     }
     double parameter() {
         const size_t start = at_;
-        while (at_ < text_.size() && (isIdentifier(text_.substr(start, at_ - start + 1)))) ++at_;
+        while (at_ < text_.size() && isNameCharacter(text_[at_], at_ == start)) ++at_;
         const std::string_view name = text_.substr(start, at_ - start);
         if (name.empty())
             return fail(at_ < text_.size() ? "unexpected " + inQuotes(text_.substr(at_, 1))
@@ -151,9 +156,12 @@ private:
         return 0;
     }
 
+    static constexpr int kMostNested = 64;
+
     std::string_view text_;
     const TemplateParameters& values_;
     size_t at_ = 0;
+    int depth_ = 0;
     std::string problem_;
 };
 
