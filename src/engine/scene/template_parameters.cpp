@@ -1,8 +1,9 @@
 #include "engine/scene/template_parameters.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "engine/data/closest_name.h"
@@ -116,10 +117,15 @@ private:
         return value;
     }
     double number() {
+        size_t end = at_;
+        while (end < text_.size() && ((text_[end] >= '0' && text_[end] <= '9') || text_[end] == '.')) ++end;
+        // Read in the classic locale, whatever the player's, as JSON numbers are.
+        std::istringstream in{std::string(text_.substr(at_, end - at_))};
+        in.imbue(std::locale::classic());
         double value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
-        if (ec != std::errc()) return fail("a number is malformed");
-        at_ = size_t(end - text_.data());
+        if (!(in >> value) || in.peek() != std::char_traits<char>::eof())
+            return fail("a number is malformed: " + inQuotes(text_.substr(at_, end - at_)));
+        at_ = end;
         return value;
     }
     double parameter() {
