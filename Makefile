@@ -29,12 +29,14 @@ $(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# It takes the sound clips the normal build made.
 $(TSAN_BUILD)/CMakeCache.txt: Makefile | deps
-	cmake -S . -B $(TSAN_BUILD) -DPB_WERROR=ON -DPB_TSAN=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake -S . -B $(TSAN_BUILD) -DPB_WERROR=ON -DPB_TSAN=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DPB_SOUNDS_FROM=$(abspath $(BUILD))/sounds $(CMAKE_FLAGS)
 	@touch $@
 
 # Only what the tests of the threaded code need: no tools of their own, benchmarks or fuzz targets.
-tsan-build: deps $(TSAN_BUILD)/CMakeCache.txt
+tsan-build: build $(TSAN_BUILD)/CMakeCache.txt
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target pb_tests pb_race_probe
 
 # The browser build in $(WEB)/www: the libraries from Debian's sources once (cached in $(WEB)/deps),

@@ -1,8 +1,9 @@
 #include "engine/scene/template_parameters.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "engine/data/closest_name.h"
@@ -43,11 +44,14 @@ std::string describeKind(const Json& value) {
     return "a value of no parameter's kind";
 }
 
+bool isNameCharacter(char c, bool first) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
+}
+
 bool isIdentifier(std::string_view name) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (name.empty() || !letter(name[0])) return false;
-    for (char c : name)
-        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    if (name.empty()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!isNameCharacter(name[i], i == 0)) return false;
     return true;
 }
 
@@ -96,30 +100,37 @@ private:
     }
     double factor() {
         const char c = peek();
+        if (c != '-' && c != '(') return (c >= '0' && c <= '9') || c == '.' ? number() : parameter();
+        // Each sign and bracket goes one call deeper: a string of them cannot run the stack out.
+        if (++depth_ > kMostNested)
+            return fail("signs and brackets nest more than " + std::to_string(kMostNested) + " deep");
+        ++at_;
+        double value = 0;
         if (c == '-') {
-            ++at_;
-            return -factor();
-        }
-        if (c == '(') {
-            ++at_;
-            const double value = sum();
+            value = -factor();
+        } else {
+            value = sum();
             if (peek() != ')') return fail("a \"(\" is not closed");
             ++at_;
-            return value;
         }
-        if ((c >= '0' && c <= '9') || c == '.') return number();
-        return parameter();
+        --depth_;
+        return value;
     }
     double number() {
+        size_t end = at_;
+        while (end < text_.size() && ((text_[end] >= '0' && text_[end] <= '9') || text_[end] == '.')) ++end;
+        // Read in the classic locale, whatever the player's, as JSON numbers are.
+        std::istringstream in{std::string(text_.substr(at_, end - at_))};
+        in.imbue(std::locale::classic());
         double value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
-        if (ec != std::errc()) return fail("a number is malformed");
-        at_ = size_t(end - text_.data());
+        if (!(in >> value) || in.peek() != std::char_traits<char>::eof())
+            return fail("a number is malformed: " + inQuotes(text_.substr(at_, end - at_)));
+        at_ = end;
         return value;
     }
     double parameter() {
         const size_t start = at_;
-        while (at_ < text_.size() && (isIdentifier(text_.substr(start, at_ - start + 1)))) ++at_;
+        while (at_ < text_.size() && isNameCharacter(text_[at_], at_ == start)) ++at_;
         const std::string_view name = text_.substr(start, at_ - start);
         if (name.empty())
             return fail(at_ < text_.size() ? "unexpected " + inQuotes(text_.substr(at_, 1))
@@ -151,9 +162,12 @@ private:
         return 0;
     }
 
+    static constexpr int kMostNested = 64;
+
     std::string_view text_;
     const TemplateParameters& values_;
     size_t at_ = 0;
+    int depth_ = 0;
     std::string problem_;
 };
 
