@@ -1,6 +1,8 @@
 #include "game/level/level_types.h"
 
 #include "engine/core/registry.h"
+#include "game/level/arena_entry.h"
+#include "game/level/endless_arena.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_story.h"
 #include "game/level/instructions.h"
@@ -30,6 +32,8 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<FinalBossimpSpawner>("FinalBossimpSpawner");
     registry.add<EnemySpawner>("EnemySpawner");
     registry.add<waveSawner>("waveSawner");
+    registry.add<endlessArena>("endlessArena");
+    registry.add<arenaEntry>("arenaEntry");
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
