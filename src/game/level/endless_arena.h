@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -23,6 +24,9 @@ class SettingsStore;
 // The score is the time survived (game time until the player first falls) and the kills (enemies of
 // the arena that died); the best of each is kept in the saved settings whenever the player falls
 // and when the arena is left. Kills pay coins as they do in the levels.
+// The scene that holds it: --balance plays it after the levels, with what the campaign left.
+inline constexpr std::string_view kArenaScene = "arena";
+
 class endlessArena final : public Behaviour {
 public:
     std::vector<Ref<GameObject>> spawnPoints;
