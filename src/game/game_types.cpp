@@ -55,6 +55,7 @@ void registerGameTypes() {
     registerLevelTypes(r);
     registerEconomyTypes(r);
     registerAudioControlTypes(r);
+    registerArenaTypes(r);
 }
 
 void resetGameStatics() {

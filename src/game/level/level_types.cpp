@@ -32,8 +32,6 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<FinalBossimpSpawner>("FinalBossimpSpawner");
     registry.add<EnemySpawner>("EnemySpawner");
     registry.add<waveSawner>("waveSawner");
-    registry.add<endlessArena>("endlessArena");
-    registry.add<arenaEntry>("arenaEntry");
     registry.add<levelManager>("levelManager");
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
@@ -56,6 +54,11 @@ void resetLevelStatics() {
     BossImpSpawner::resetStatics();
     FinalBossimpSpawner::resetStatics();
     WeaponMenu::resetStatics();
+}
+
+void registerArenaTypes(TypeRegistry& registry) {
+    registry.add<endlessArena>("endlessArena");
+    registry.add<arenaEntry>("arenaEntry");
 }
 
 }  // namespace pb
