@@ -1,12 +1,17 @@
-// The check behind "a warm frame does not allocate": the first level is played to the middle of its
-// fight, once with the pilot at the controls and once with nobody, and then every allocation made over
-// a span of frames is counted. Exits non-zero when a warm frame reached the heap, so `make bench` fails.
+// The check behind "a warm frame does not allocate": a level is played to the middle of its fight,
+// and then every allocation call made over a span of frames is counted, malloc and its family
+// included. The spans hold what a fight brings: kills and their death bursts, coins paid, a panel
+// opening, and with the pilot the win itself; level 11's also the allies the pilot buys. Exits
+// non-zero when a warm frame reached the heap, so `make bench` fails.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "alloc_counter.h"
 #include "level_run.h"
+
+#include "game/economy/shop_manager.h"
+#include "game/level/level_manager.h"
 
 namespace pb::bench {
 
@@ -18,38 +23,62 @@ namespace pb::bench {
 
 namespace {
 
-// The pilot's fight is under way from about 15 s on (the first enemies stand well away from the
-// start) and lasts past half a minute, so its span starts at 16 s; with nobody fighting, the enemies
-// keep filling the level.
-constexpr int kPilotWarmUpFrames = 16 * 60;
-constexpr int kIdleWarmUpFrames = 30 * 60;
-constexpr int kCountedFrames = 10 * 60;
+struct Plan {
+    std::string_view name;
+    int buildIndex;
+    bool piloted;
+    int warmUpFrames;  // until the fight is under way
+    int mostFrames;    // the span's end unless the level is won first
+    float coins;       // what the player starts with: level 11's pilot buys allies with them
+};
+
+// Level 1's pilot fights from about 15 s on and wins past half a minute; with nobody, the enemies
+// fill the level until the player falls and the level-lost panel opens. Level 11's pilot, rich,
+// fights with its allies from the first minute to the win.
+constexpr Plan kPlans[] = {
+    {"level 1, pilot", 1, true, 16 * 60, 180 * 60, 0},
+    {"level 1, nobody", 1, false, 10 * 60, 20 * 60, 0},
+    {"level 11, pilot and allies", 11, true, 60 * 60, 600 * 60, 1e6f},
+};
+// Frames counted after the win, with its panel open.
+constexpr int kAfterWin = 120;
+
+bool won(const World& world) {
+    for (levelManager* m : world.FindObjectsOfType<levelManager>())
+        if (GameObject* panel = m->levelwonpanel.get(); panel && panel->activeInHierarchy()) return true;
+    return false;
+}
 
 struct Span {
     uint64_t allocations = 0;
+    int frames = 0;
     int framesThatAllocated = 0;
     int firstAllocatingFrame = -1;
-    int enemies = 0;
-    size_t objects = 0;
+    float coinsEarned = 0;
+    bool won = false;
 };
 
-bool measure(bool piloted, Span& span) {
+bool measure(const Plan& plan, Span& span) {
     LevelRun run;
-    if (!run.loaded()) return false;
-    if (piloted) run.frontend.driver = &run.pilot;
-    for (int i = 0; i < (piloted ? kPilotWarmUpFrames : kIdleWarmUpFrames); ++i) run.frontend.frame(kFrame);
-    for (int i = 0; i < kCountedFrames; ++i) {
+    if (!run.loaded(plan.buildIndex)) return false;
+    if (plan.piloted) run.frontend.driver = &run.pilot;
+    shopManager::coins = plan.coins;
+    for (int i = 0; i < plan.warmUpFrames; ++i) run.frontend.frame(kFrame);
+    int afterWin = -1;
+    for (int i = 0; i < plan.mostFrames && afterWin < kAfterWin; ++i) {
+        const float coins = shopManager::coins;
         const uint64_t before = allocationsSoFar();
         run.frontend.frame(kFrame);
         const uint64_t made = allocationsSoFar() - before;
+        if (shopManager::coins > coins) span.coinsEarned += shopManager::coins - coins;
+        ++span.frames;
+        if (afterWin >= 0 || won(run.host.world())) ++afterWin, span.won = true;
         if (made == 0) continue;
         frameAllocated(i, made);
         span.allocations += made;
         ++span.framesThatAllocated;
         if (span.firstAllocatingFrame < 0) span.firstAllocatingFrame = i;
     }
-    span.enemies = livingEnemies(run.host.world());
-    span.objects = run.host.world().objectCount();
     return true;
 }
 
@@ -58,22 +87,21 @@ bool measure(bool piloted, Span& span) {
 
 int main(int argc, char** argv) {
     using namespace pb::bench;
-    const bool only = argc > 1;
+    const std::string_view only = argc > 1 ? argv[1] : "";
     bool clean = true;
-    for (bool piloted : {false, true}) {
-        const std::string_view name = piloted ? "pilot" : "nobody";
-        if (only && name != argv[1]) continue;
+    for (const Plan& plan : kPlans) {
+        if (!only.empty() && plan.name.find(only) == std::string_view::npos) continue;
         Span span;
-        if (!measure(piloted, span)) {
-            std::printf("level 1 did not load\n");
+        if (!measure(plan, span)) {
+            std::printf("%s: the level did not load\n", plan.name.data());
             return 2;
         }
         std::printf(
-            "level 1 mid-fight, %-6s: %.3f allocations/frame (%llu over %d warm frames, %d of them "
-            "allocated, the first at frame %d of them), %d enemies, %zu objects\n",
-            name.data(), double(span.allocations) / kCountedFrames,
-            static_cast<unsigned long long>(span.allocations), kCountedFrames, span.framesThatAllocated,
-            span.firstAllocatingFrame, span.enemies, span.objects);
+            "%-27s: %.3f allocations/frame (%llu over %d warm frames, %d of them allocated, the first at "
+            "frame %d of them); %.0f coins earned in the span, %s\n",
+            plan.name.data(), span.frames ? double(span.allocations) / span.frames : 0.0,
+            static_cast<unsigned long long>(span.allocations), span.frames, span.framesThatAllocated,
+            span.firstAllocatingFrame, span.coinsEarned, span.won ? "won in it" : "not won in it");
         if (span.allocations > 0) clean = false;
     }
     if (!clean) std::printf("FAILED: a warm frame allocated\n");

@@ -1,26 +1,24 @@
-// The benchmarks' own operator new: the same malloc underneath, counted, so a benchmark can report
-// how often the code under test reaches the heap.
+// Every allocation call of the program counted: malloc and its family are defined here over glibc's
+// own, so the game's operator new (which lands in malloc), the libraries' C allocations and the
+// standard library's all pass through one counter.
 #include "alloc_counter.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+}
 
 namespace {
 std::atomic<uint64_t> g_allocations{0};
 
-void* allocate(std::size_t size) {
+void counted() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded)) return p;
-    throw std::bad_alloc();
 }
 }  // namespace
 
@@ -30,54 +28,32 @@ uint64_t allocationsSoFar() {
 }
 }  // namespace pb::bench
 
-void* operator new(std::size_t size) {
-    return allocate(size);
+extern "C" {
+void* malloc(size_t size) {
+    counted();
+    return __libc_malloc(size);
 }
-void* operator new[](std::size_t size) {
-    return allocate(size);
+void* calloc(size_t count, size_t size) {
+    counted();
+    return __libc_calloc(count, size);
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+void* realloc(void* p, size_t size) {
+    counted();
+    return __libc_realloc(p, size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+void* memalign(size_t alignment, size_t size) {
+    counted();
+    return __libc_memalign(alignment, size);
 }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return allocateAligned(size, alignment);
+void* aligned_alloc(size_t alignment, size_t size) {
+    counted();
+    return __libc_memalign(alignment, size);
 }
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return allocateAligned(size, alignment);
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    counted();
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
 }
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
 }

@@ -4,7 +4,8 @@
 
 namespace pb::bench {
 
-// Heap allocations made so far by this process (every form of operator new), on any thread.
+// Allocation calls made so far by this process, on any thread: malloc, calloc, realloc and the
+// aligned ones, which every form of operator new reaches.
 uint64_t allocationsSoFar();
 
 }  // namespace pb::bench

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "raw_swarm.h"
 #include "table.h"
 
 #include "engine/core/nearest_tagged.h"
@@ -36,137 +37,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kStep = 1.0f / 50;
-constexpr int kShots = 100;
-constexpr int kAllies = 10;
 constexpr int kWarmFrames = 50;
-constexpr float kChaserRadius = 0.25f;
-constexpr float kShotRadius = 3.0f / 32;
-constexpr float kShotSpeed = 10;
 constexpr int kSizes[] = {100, 1000, 5000, 20000};
 
-// What both versions share: where things start and where the chased point goes.
-struct Layout {
-    explicit Layout(int chasers) : count(chasers), side(int(std::ceil(std::sqrt(double(chasers))))) {
-        half = float(side) * 0.5f;
-    }
-    int count;
-    int side;
-    float half;
-    Vec2 chaser(int i) const { return {float(i % side) - half, float(i / side) - half}; }
-    static Vec2 shotVelocity(int k) {
-        return {std::cos(float(k) * 2.399f) * kShotSpeed, std::sin(float(k) * 2.399f) * kShotSpeed};
-    }
-    static Vec2 ally(int j) { return {std::cos(float(j)) * 1.25f, std::sin(float(j)) * 1.25f}; }
-    static Vec2 target(int frame) {
-        return {std::cos(float(frame) * 0.02f) * 2.0f, std::sin(float(frame) * 0.02f) * 2.0f};
-    }
-    // The shot's place brought back inside the field, or false when it is inside already.
-    bool wrap(Vec2& p) const {
-        bool moved = false;
-        for (float* c : {&p.x, &p.y}) {
-            if (*c > half) *c -= 2 * half, moved = true;
-            if (*c < -half) *c += 2 * half, moved = true;
-        }
-        return moved;
-    }
-};
+using bench::kChaserRadius;
+using bench::kShotRadius;
+using bench::kSwarmAllies;
+using bench::kSwarmShots;
+using bench::RawSwarm;
+using bench::SwarmLayout;
 
-// The nearest enemy by boxes that double until the nearest found in one is inside its edge.
-struct QueryNearest final : b2QueryCallback {
-    b2Vec2 from;
-    float best = 0;
-    b2Fixture* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-        if (f->IsSensor()) return true;
-        const float d = (f->GetBody()->GetPosition() - from).LengthSquared();
-        if (d < best) best = d, found = f;
-        return true;
-    }
-    b2Fixture* search(b2World& world, b2Vec2 point) {
-        from = point;
-        for (float r = 2;; r *= 2) {
-            found = nullptr;
-            best = 1e30f;
-            b2AABB box;
-            box.lowerBound = point - b2Vec2(r, r);
-            box.upperBound = point + b2Vec2(r, r);
-            world.QueryAABB(this, box);
-            if ((found && best <= r * r) || r > 1e4f) return found;
-        }
-    }
-};
+static_assert(bench::kSwarmChaseSpeed == PhysicsChaser<enemy>::kChaseSpeed);
 
-struct RawSwarm {
-    explicit RawSwarm(const Layout& layout) : layout(layout) {
-        b2CircleShape circle;
-        circle.m_radius = kChaserRadius;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1;
-        fd.friction = 0;
-        fd.filter.categoryBits = 0x0002;
-        for (int i = 0; i < layout.count; ++i) {
-            b2BodyDef bd;
-            bd.type = b2_dynamicBody;
-            bd.fixedRotation = true;
-            bd.allowSleep = false;
-            bd.position = toB2(layout.chaser(i));
-            b2Body* b = world.CreateBody(&bd);
-            b->CreateFixture(&fd);
-            chasers.push_back(b);
-        }
-        b2CircleShape shotShape;
-        shotShape.m_radius = kShotRadius;
-        b2FixtureDef sfd;
-        sfd.shape = &shotShape;
-        sfd.isSensor = true;
-        sfd.filter.categoryBits = 0x0004;
-        sfd.filter.maskBits = 0x0002;
-        for (int k = 0; k < kShots; ++k) {
-            b2BodyDef bd;
-            bd.type = b2_kinematicBody;
-            bd.linearVelocity = toB2(Layout::shotVelocity(k));
-            b2Body* b = world.CreateBody(&bd);
-            b->CreateFixture(&sfd);
-            shots.push_back(b);
-        }
-    }
-    static b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
-    void frame(int n) {
-        const b2Vec2 target = toB2(Layout::target(n));
-        for (b2Body* b : chasers) {
-            b2Vec2 d = target - b->GetPosition();
-            const float l = d.Length();
-            b->SetLinearVelocity(l > 0 ? (PhysicsChaser<enemy>::kChaseSpeed / l) * d : b2Vec2_zero);
-        }
-        for (b2Body* b : shots) {
-            Vec2 p{b->GetPosition().x, b->GetPosition().y};
-            if (layout.wrap(p)) b->SetTransform(toB2(p), 0);
-        }
-        searchAllies();
-        world.Step(kStep, 8, 3);
+// The allies' search as the game makes it, inside a frame among the other components' updates,
+// timed there: the figure beside the raw search, which is timed inside its frame too.
+class SearchClock final : public Behaviour {
+public:
+    void Update() override {
+        const auto start = Clock::now();
+        for (int j = 0; j < kSwarmAllies; ++j)
+            found += index->nearest(enemyTag, fromB2(SwarmLayout::ally(j))) != nullptr;
+        microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
-    void searchAllies() {
-        for (int j = 0; j < kAllies; ++j)
-            benchmark::DoNotOptimize(query.search(world, toB2(Layout::ally(j))));
-    }
-
-    Layout layout;
-    b2World world{b2Vec2(0, 0)};
-    std::vector<b2Body*> chasers;
-    std::vector<b2Body*> shots;
-    QueryNearest query;
+    std::shared_ptr<NearestTagged> index;
+    TagId enemyTag = 0;
+    int found = 0;  // keeps the searches from being optimised away
+    double microseconds = 0;
 };
 
 struct EngineSwarm {
-    explicit EngineSwarm(const Layout& layout) : layout(layout) {
+    explicit EngineSwarm(const SwarmLayout& layout) : layout(layout) {
         const int enemyLayer = layers.add("Enemy");
         const int shotLayer = layers.add("PlayerShot");
         for (int other = 0; other < layers.count(); ++other)
             layers.setTouches(shotLayer, other, other == enemyLayer);
-        world.time().fixedDeltaTime = kStep;
+        world.time().fixedDeltaTime = bench::kSwarmStep;
 
         world.beginConstruction();
         hero = &world.CreateObject("defaultCharacter");
@@ -176,7 +85,7 @@ struct EngineSwarm {
             GameObject& e = world.CreateObject("imp");
             e.setLayer(enemyLayer);
             e.setTag(kEnemyTag);
-            e.setPosition(layout.chaser(i));
+            e.setPosition(fromB2(layout.chaser(i)));
             e.AddComponent<Rigidbody2D>().freezeRotation = true;
             auto& c = e.AddComponent<Collider2D>();
             c.shape = ColliderShape::Circle;
@@ -185,12 +94,12 @@ struct EngineSwarm {
             e.AddComponent<enemy>();
             e.AddComponent<enemydamage>().health = 1 << 30;  // the swarm lives through the run
         }
-        for (int k = 0; k < kShots; ++k) {
+        for (int k = 0; k < kSwarmShots; ++k) {
             GameObject& s = world.CreateObject("shot");
             s.setLayer(shotLayer);
             auto& body = s.AddComponent<Rigidbody2D>();
             body.bodyType = BodyType::Kinematic;
-            body.setVelocity(Layout::shotVelocity(k));
+            body.setVelocity(fromB2(SwarmLayout::shotVelocity(k)));
             auto& c = s.AddComponent<Collider2D>();
             c.shape = ColliderShape::Circle;
             c.radius = kShotRadius;
@@ -200,14 +109,15 @@ struct EngineSwarm {
             shot.damage = 1;
             shots.push_back(&s);
         }
-        for (int j = 0; j < kAllies; ++j) {
+        for (int j = 0; j < kSwarmAllies; ++j) {
             GameObject& a = world.CreateObject("aid");
-            a.setPosition(Layout::ally(j));
+            a.setPosition(fromB2(SwarmLayout::ally(j)));
             a.AddComponent<aid>();  // speed 0: it stands and picks its target
         }
+        clock = &world.CreateObject("searchClock").AddComponent<SearchClock>();
         world.endConstruction();
-        index = NearestTagged::shared(world);
-        enemyTag = *world.tags().find(kEnemyTag);
+        clock->index = NearestTagged::shared(world);
+        clock->enemyTag = *world.tags().find(kEnemyTag);
     }
     ~EngineSwarm() {
         world.clear();
@@ -215,25 +125,21 @@ struct EngineSwarm {
     }
 
     void frame(int n) {
-        hero->setPosition(Layout::target(n));
+        hero->setPosition(fromB2(SwarmLayout::target(n)));
         for (GameObject* s : shots) {
-            Vec2 p = s->position();
-            if (layout.wrap(p)) s->setPosition(p);
+            b2Vec2 p(s->position().x, s->position().y);
+            if (layout.wrap(p)) s->setPosition(fromB2(p));
         }
-        world.step(kStep);
-    }
-    void searchAllies() {
-        for (int j = 0; j < kAllies; ++j) benchmark::DoNotOptimize(index->nearest(enemyTag, Layout::ally(j)));
+        world.step(bench::kSwarmStep);
     }
 
-    Layout layout;
+    SwarmLayout layout;
     CollisionLayers layers;
     World world{7};
     PhysicsWorld physics{world, layers};
     GameObject* hero = nullptr;
     std::vector<GameObject*> shots;
-    std::shared_ptr<NearestTagged> index;
-    TagId enemyTag = 0;
+    SearchClock* clock = nullptr;
 };
 
 struct Spread {
@@ -258,7 +164,7 @@ double microsecondsOf(F&& f) {
 void BM_SwarmSideBySide(benchmark::State& state) {
     registerGameTypes(PB_SOURCE_DIR "/content");
     resetGameStatics();
-    const Layout layout(int(state.range(0)));
+    const SwarmLayout layout(int(state.range(0)));
     RawSwarm raw(layout);
     EngineSwarm engine(layout);
     int frame = 0;
@@ -270,8 +176,8 @@ void BM_SwarmSideBySide(benchmark::State& state) {
     for (auto _ : state) {
         rawFrames.push_back(microsecondsOf([&] { raw.frame(frame); }));
         engineFrames.push_back(microsecondsOf([&] { engine.frame(frame); }));
-        rawSearches.push_back(microsecondsOf([&] { raw.searchAllies(); }));
-        engineSearches.push_back(microsecondsOf([&] { engine.searchAllies(); }));
+        rawSearches.push_back(raw.searchMicroseconds);
+        engineSearches.push_back(engine.clock->microseconds);
         ++frame;
     }
     const Spread r = spreadOf(rawFrames), e = spreadOf(engineFrames);
@@ -288,6 +194,19 @@ void BM_SwarmSideBySide(benchmark::State& state) {
     record("search_raw_us", rs.mean);
     record("search_ratio", es.mean / rs.mean);
     state.counters["bodies"] = double(engine.physics.bodyCount());
+#ifdef PB_STOCK_SWARM
+    // The same frames on the stock library, in a process of its own.
+    const std::string command =
+        std::string(PB_STOCK_SWARM) + " " + n + " " + std::to_string(rawFrames.size());
+    if (FILE* stock = popen(command.c_str(), "r")) {
+        double mean = 0, p95 = 0;
+        if (std::fscanf(stock, "%lf %lf", &mean, &p95) == 2 && mean > 0) {
+            record("stock_us", mean);
+            record("stock_ratio", e.mean / mean);
+        }
+        pclose(stock);
+    }
+#endif
 }
 BENCHMARK(BM_SwarmSideBySide)
     ->ArgName("N")
@@ -318,6 +237,19 @@ const bool kSwarmRow = bench::readsRow("swarm", [](const bench::Figures& f) -> s
     if (!mean) return std::nullopt;
     return *mean + " raw (p95 " + *p95 + ")";
 });
+const bool kStockRow =
+    bench::readsRow("swarmStock", [](const bench::Figures& f) -> std::optional<std::string> {
+        auto ratio = overSizes(f, "stock_ratio");
+        if (!ratio) return std::nullopt;
+        std::string frames;
+        for (int n : kSizes) {
+            auto it = f.find("swarm.stock_us." + std::to_string(n));
+            char value[32] = "-";
+            if (it != f.end()) std::snprintf(value, sizeof value, "%.2f", it->second / 1000);
+            frames += (frames.empty() ? "" : " / ") + std::string(value);
+        }
+        return "the engine's frame " + *ratio + " it; it takes " + frames + " ms a frame";
+    });
 const bool kSearchRow =
     bench::readsRow("allySearch", [](const bench::Figures& f) -> std::optional<std::string> {
         auto ratio = overSizes(f, "search_ratio");

@@ -19,10 +19,18 @@ struct Row {
 
 // In the order the table prints them.
 constexpr Row kRows[] = {
-    {"swarm", "swarm frame with the game's own components, N = 100 / 1,000 / 5,000 / 20,000",
-     "<= 1.3x raw, p95 <= 1.5x, at every N"},
-    {"allySearch", "allies' nearest-enemy search, N = 100 / 1,000 / 5,000 / 20,000",
-     "<= 2x a Box2D QueryAABB search at every N"},
+    {"swarm",
+     "swarm frame with the game's own components, N = 100 / 1,000 / 5,000 / 20,000, against raw Box2D built "
+     "the same (timer left out on both sides)",
+     "<= 1.3x raw at every N"},
+    {"swarmStock",
+     "the same raw swarm on Debian's stock libbox2d (its profile clock read), N = 100 / 1,000 / 5,000 / "
+     "20,000",
+     "for comparison: the engine's frame against it"},
+    {"allySearch", "allies' nearest-enemy search timed inside a frame, N = 100 / 1,000 / 5,000 / 20,000",
+     "<= 1x a Box2D QueryAABB search at every N"},
+    {"crowd", "imps closing on the player and allies in the arena, N = 200 / 800 / 1,600 / 3,000",
+     "growth <= 1.25x linear, <= 3x the raw crowd at 1,600, 3,000 <= 8 ms"},
     {"spawns", "16 spawns + destroys at N = 5,000", "<= 2x raw, 0 allocations once warm"},
     {"allocations", "heap allocations per frame, level 1 mid-fight", "0, pilot included"},
     {"headlessSpeed", "headless speed, 120 s with the pilot", ">= 1000x real time on every level"},

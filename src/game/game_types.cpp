@@ -68,6 +68,7 @@ ContentErrors registerGameTypes(const std::filesystem::path& content) {
     r.add<waveAnnouncer>("waveAnnouncer");
     r.add<bossBar>("bossBar");
     r.add<GunStats>("GunStats");
+    registerArenaTypes(r);
     return tableErrors;
 }
 

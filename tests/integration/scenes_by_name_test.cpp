@@ -86,8 +86,9 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     const auto shipped = sceneTargets(PB_SOURCE_DIR "/content");
     const auto moved = sceneTargets(contentWithIntro());
     EXPECT_EQ(moved, shipped);
-    // In each of the twelve levels, the level-lost, level-won and pause menus, and the main menu's Levels.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 37);
+    // In each of the twelve levels and the arena, the level-lost, level-won and pause menus, and the
+    // main menu's Levels.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 40);
     // The back buttons of the level select and the gun shop, the showcase's back action, the story's
     // back button, the instructions' back, skip (one a page) and done buttons, the closing scene's
     // menu button, the settings screen's back action and panel, and the credits' back button.

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"scene\": \"mainmenu\"}", "level_select", "object \"backButton\"", "\"mainmenu\"",
                     "did you mean \"main_menu\"?"},
         Misspelling{"BuildIndex", "scenes/main_menu.json", "{\"scene\": \"level_select\"}", "40", "main_menu",
-                    "object \"menu\"", "build index 40", "lists 22 scenes (0 to 21)"},
+                    "object \"menu\"", "build index 40", "lists 23 scenes (0 to 22)"},
         Misspelling{"Tag", "templates/enemies/butterfly.json", "\"tag\": \"Enemy\"", "\"tag\": \"Enemmy\"",
                     "level1", "object \"", "\"Enemmy\"", "did you mean \"Enemy\"?"},
         Misspelling{"Layer", "templates/level/power_pack.json", "\"layer\": \"Enemy\"",

@@ -19,6 +19,7 @@
 #include "engine/host/game_host.h"
 #include "engine/scene/build_list.h"
 #include "game/game_types.h"
+#include "game/level/endless_arena.h"
 #include "game/level/level_order.h"
 
 namespace pb {
@@ -37,13 +38,14 @@ std::optional<SeedOutcome> readOutcome(const std::filesystem::path& file) {
     }
 }
 
-// The levels to play: every scene of the build list that is a level, or the one asked for.
+// The levels to play: every scene of the build list that is a level, and the endless arena, or the
+// one asked for.
 std::vector<int> levelsToPlay(const BuildList& build, const std::optional<std::string>& asked, bool& ok) {
     std::vector<int> levels;
     ok = true;
     for (int i = 0; i < build.size(); ++i) {
         const std::string& name = build.scenes()[size_t(i)];
-        if (!isLevelScene(name)) continue;
+        if (!isLevelScene(name) && name != kArenaScene) continue;
         if (!asked || *asked == name || *asked == std::to_string(i)) levels.push_back(i);
     }
     if (asked && levels.empty()) {

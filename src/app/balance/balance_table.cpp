@@ -49,7 +49,8 @@ BalanceTable summarise(const std::vector<SeedOutcome>& seeds) {
     std::vector<float> campaign;
     for (const SeedOutcome& s : seeds) {
         float coins = 0;
-        for (const LevelOutcome& l : s.pilot) coins += l.coinsEarned;
+        for (const LevelOutcome& l : s.pilot)
+            if (l.kind != "arena") coins += l.coinsEarned;
         campaign.push_back(coins);
     }
     table.campaignCoins = float(median(campaign));
@@ -105,7 +106,8 @@ std::string tableText(const BalanceTable& table) {
                          percent(r.idleLossRate), tenths(r.idleMedianSeconds)});
     }
     out += "\n" + std::to_string(table.seeds) +
-           " seeds; the medians of the wins. Coins earned over the campaign: " +
+           " seeds; the medians of the wins (in the arena, which is never won, of the time survived). Coins "
+           "earned over the campaign: " +
            std::to_string(int(table.campaignCoins + 0.5f)) + " (median).\n";
     return out;
 }

@@ -11,6 +11,7 @@
 #include "game/economy/game_services.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
+#include "game/level/endless_arena.h"
 #include "game/level/level_manager.h"
 #include "game/level/monster_spawners.h"
 #include "game/level/wave_sawner.h"
@@ -46,6 +47,7 @@ Ending ending(const World& world) {
 }
 
 std::string kindOf(const World& world) {
+    if (!world.FindObjectsOfType<endlessArena>().empty()) return "arena";
     if (!world.FindObjectsOfType<waveSawner>().empty()) return "wave";
     if (!world.FindObjectsOfType<BossImpSpawner>().empty() ||
         !world.FindObjectsOfType<FinalBossimpSpawner>().empty())

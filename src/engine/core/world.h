@@ -67,7 +67,7 @@ public:
     // one log line a frame naming the template, once kMaxLiveObjects objects are alive or
     // kMaxSpawnsPerFrame copies were made this frame: a template that spawns itself cannot eat the
     // memory of the device. Null when refused or for an empty prefab.
-    static constexpr size_t kMaxLiveObjects = 10'000;
+    static constexpr size_t kMaxLiveObjects = 20'000;
     static constexpr size_t kMaxSpawnsPerFrame = 256;
     GameObject* Instantiate(Prefab prefab, Vec2 position, std::optional<float> rotation = std::nullopt,
                             GameObject* parent = nullptr);

@@ -1,6 +1,8 @@
 #include "game/level/level_types.h"
 
 #include "engine/core/registry.h"
+#include "game/level/arena_entry.h"
+#include "game/level/endless_arena.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_play_guide.h"
 #include "game/level/first_story.h"
@@ -56,6 +58,11 @@ void resetLevelStatics() {
     BossImpSpawner::resetStatics();
     FinalBossimpSpawner::resetStatics();
     WeaponMenu::resetStatics();
+}
+
+void registerArenaTypes(TypeRegistry& registry) {
+    registry.add<endlessArena>("endlessArena");
+    registry.add<arenaEntry>("arenaEntry");
 }
 
 }  // namespace pb
