@@ -25,7 +25,7 @@ auto violet = [](Rgb c) { return c.b > 180 && c.r > 80 && c.g < 130; };
 TEST_F(CampaignScreenshotTest, AWaveLevelShowsItsWaveNumberInPlaceOfThePackCounter) {
     ASSERT_NO_FATAL_FAILURE(play("level6", 7));
     EXPECT_EQ(state()["components"].value("waveSawner", 0), 1);
-    EXPECT_GT(image().count(1180, 90, 1250, 135, cyan), 40) << "the wave number";
+    EXPECT_GT(image().count(1110, 90, 1185, 135, cyan), 40) << "the wave number, left of the total";
     EXPECT_LT(image().count(1060, 90, 1110, 135, violet), 20) << "no pack icon in a level without packs";
 }
 

@@ -37,7 +37,7 @@ void FloatingNumbers::add(Vec2 worldPosition, int value) {
             it->at = worldPosition;
             return;
         }
-    if (numbers_.size() >= limit && !numbers_.empty()) numbers_.erase(numbers_.begin());
+    if (numbers_.size() >= kLimit) numbers_.erase(numbers_.begin());
     // Three lanes, left, middle and right, taken in turn.
     const float drift = float(int(added_++ % 3) - 1) * 0.25f;
     numbers_.push_back({worldPosition, value, 0, drift});

@@ -20,8 +20,8 @@ public:
     Color color{1, 0.93f, 0.55f, 1};
     float fontSize = 30;  // reference pixels
     float seconds = 0.7f;
-    float rise = 1.1f;  // world units over the number's life
-    size_t limit = 48;  // the oldest go first beyond this many
+    float rise = 1.1f;                    // world units over the number's life
+    static constexpr size_t kLimit = 48;  // the oldest go first beyond this many
 
     void add(Vec2 worldPosition, int value);
     size_t shown() const { return numbers_.size(); }
