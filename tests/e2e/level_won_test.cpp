@@ -50,6 +50,12 @@ TEST_F(LevelWonLeadsOn, TheWonPanelShowsTheLevelsTimeAndCoinsAndNextLoadsTheFoll
     EXPECT_EQ(text({"levelWonPanelCard", "wonNextButton", "Label"}), "Next level");
     frames(120);
     EXPECT_EQ(text({"levelWonPanelCard", "wonTimeText"}), "Time  0:03") << "the clock stops at the win";
+    shopManager::coins += 200;  // the panel's advert, watched to the end
+    frames(1);
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCoinsText"}), "Coins earned  $212.5   +$200")
+        << "said as it pays";
+    frames(160);
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCoinsText"}), "Coins earned  $212.5");
 
     press("N");
     ASSERT_TRUE(reach("level2"));

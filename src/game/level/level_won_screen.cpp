@@ -50,11 +50,26 @@ void levelWonScreen::Update() {
         if (!won_) return;
         keepRecord();
     }
-    // The figures stand still once the level is won: written once, not formatted every frame.
+    // After the win only a reward (the panel's advert) brings coins in: it is added to the figure
+    // and said as a gain for a moment, so the press is seen to have paid.
+    const double now = world().time().unscaledTime;
+    if (shopManager::coins > lastCoins_) {
+        gained_ = shopManager::coins - lastCoins_;
+        earned_ += gained_;
+        gainShownUntil_ = now + kGainSeconds;
+        labelsWritten_ = false;
+    }
+    lastCoins_ = shopManager::coins;
+    if (gained_ > 0 && now >= gainShownUntil_) {
+        gained_ = 0;
+        labelsWritten_ = false;
+    }
+    // The figures stand still otherwise: written on a change, not formatted every frame.
     if (labelsWritten_) return;
     labelsWritten_ = true;
     if (Text* text = timeTXT.get()) text->setText("Time  " + clockText(elapsed_));
-    if (Text* text = coinsTXT.get()) text->setText("Coins earned  " + coinText(earned_));
+    if (Text* text = coinsTXT.get())
+        text->setText("Coins earned  " + coinText(earned_) + (gained_ > 0 ? "   +" + coinText(gained_) : ""));
 }
 
 void levelWonScreen::keepRecord() {

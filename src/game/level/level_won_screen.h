@@ -50,6 +50,9 @@ private:
     float earned_ = 0;
     bool won_ = false;
     bool labelsWritten_ = false;
+    static constexpr double kGainSeconds = 2.5;
+    float gained_ = 0;  // the last gain after the win, while it is said
+    double gainShownUntil_ = 0;
 };
 
 }  // namespace pb
