@@ -1,6 +1,7 @@
 #include "game/level/level_types.h"
 
 #include "engine/core/registry.h"
+#include "game/level/campaign_summary.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_play_guide.h"
 #include "game/level/first_story.h"
@@ -47,6 +48,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<FirstStory>("FirstStory");
     registry.add<levelGoal>("levelGoal");
     registry.add<firstPlayGuide>("firstPlayGuide");
+    registry.add<campaignSummary>("campaignSummary");
 }
 
 void resetLevelStatics() {

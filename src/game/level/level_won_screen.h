@@ -22,6 +22,7 @@ public:
     Ref<GameObject> panel;
     Ref<Text> timeTXT;
     Ref<Text> coinsTXT;
+    Ref<Text> campaignTXT;  // the campaign's totals, after the last level
     Ref<Text> nextLabel;
     Ref<levelloader> loader;
     int closingScene = -1;
