@@ -70,7 +70,9 @@ TEST_F(LayoutScreenshotTest, TheClosingScreenShowsItsTitleNoteAndTheWayBack) {
     auto title = [](Rgb c) { return c.r > 230 && c.g > 190 && c.b > 100 && c.b < 170; };
     EXPECT_GT(shot.count(280, 70, 1000, 135, title), 5000) << "the title";
     auto light = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 180; };
-    EXPECT_GT(shot.count(230, 305, 1060, 440, light), 3000) << "the closing note on its card";
+    EXPECT_GT(shot.count(215, 230, 1080, 315, light), 3000) << "the closing note on its card";
+    auto pale = [](Rgb c) { return c.b > 200 && c.g > 190 && c.r > 170; };
+    EXPECT_GT(shot.count(440, 400, 840, 520, pale), 1500) << "the campaign's figures under it";
     EXPECT_GT(shot.count(525, 590, 755, 650, gold), 8000) << "the Main menu button";
 }
 

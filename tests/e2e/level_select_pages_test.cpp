@@ -41,9 +41,15 @@ TEST_F(LevelSelectPages, OpensOnTheFurthestUnlockedLevelsPageAndTurnsWithTheArro
     EXPECT_FALSE(shown("level1Button"));
     EXPECT_TRUE(shown("level12Button"));
     EXPECT_EQ(world.Find("pageLabel")->GetComponent<Text>()->text, "Page 2 of 2");
-    press("Right");  // round to the first again
+    EXPECT_FALSE(world.Find("nextPage")->GetComponent<Button>()->interactable) << "the last page";
+    EXPECT_TRUE(world.Find("previousPage")->GetComponent<Button>()->interactable);
+    press("Right");
+    frames(1);
+    EXPECT_TRUE(shown("level12Button")) << "it stays on the last page";
+    press("Left");
     frames(1);
     EXPECT_TRUE(shown("level1Button"));
+    EXPECT_FALSE(world.Find("previousPage")->GetComponent<Button>()->interactable) << "the first page";
 
     open(8);
     EXPECT_EQ(pages().page(), 1);

@@ -3,6 +3,7 @@
 // the fight itself is the pilot's test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -50,6 +51,12 @@ TEST_F(LevelWonLeadsOn, TheWonPanelShowsTheLevelsTimeAndCoinsAndNextLoadsTheFoll
     EXPECT_EQ(text({"levelWonPanelCard", "wonNextButton", "Label"}), "Next level");
     frames(120);
     EXPECT_EQ(text({"levelWonPanelCard", "wonTimeText"}), "Time  0:03") << "the clock stops at the win";
+    shopManager::coins += 200;  // the panel's advert, watched to the end
+    frames(1);
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCoinsText"}), "Coins earned  $212.5   +$200")
+        << "said as it pays";
+    frames(160);
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCoinsText"}), "Coins earned  $212.5");
 
     press("N");
     ASSERT_TRUE(reach("level2"));
@@ -81,16 +88,26 @@ TEST_F(LevelWonLeadsOn, TheWonPanelsKeysBuyNothingInTheGunShopLeftOpenUnderIt) {
 }
 
 TEST_F(LevelWonLeadsOn, WinningTheLastLevelLeadsToTheClosingSceneAndOnToTheMainMenu) {
+    host.settings()->SetFloat("campaignTime", 600);
+    host.settings()->SetFloat("campaignCoins", NAN);  // a damaged figure counts as none
     startLevel(host.scenes().buildList().indexOf("level12"));
     frames(2);
+    shopManager::coins += 50;
+    frames(58);
     clearLevel();
     frames(2);
     ASSERT_TRUE(wonShown());
     EXPECT_EQ(text({"levelWonPanelCard", "wonNextButton", "Label"}), "Finish");
+    EXPECT_EQ(text({"levelWonPanelCard", "wonCampaignText"}),
+              "Campaign:  Total time  10:01   \u00b7   Coins earned  $50");
 
     press("N");
     ASSERT_TRUE(reach("campaign_complete"));
     frames(2);
+    const std::string summary = world.Find("summaryText")->GetComponent<Text>()->text;
+    EXPECT_EQ(summary.substr(0, summary.find('\n')), "Total time  10:01   \u00b7   Coins earned  $50");
+    EXPECT_NE(summary.find("Level 1  -      Level 2  -"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Level 12  0:01  "), std::string::npos) << summary;
     press("M");
     ASSERT_TRUE(reach("main_menu"));
 }

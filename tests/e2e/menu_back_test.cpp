@@ -55,19 +55,25 @@ TEST_P(MenuBackTest, BackGoesToTheParent) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, MenuBackTest,
-    testing::Values(BackCase{"story", "story", {"Escape"}, "main_menu", {}},
-                    BackCase{"instructions", "instructions", {"Escape"}, "main_menu", {}},
-                    BackCase{"instructions_page", "instructions", {"I", "Escape"}, "instructions", {}},
-                    BackCase{"level_select", "level_select", {"Escape"}, "main_menu", {}},
-                    BackCase{"shop", "gun_shop", {"Escape"}, "main_menu", {}},
-                    BackCase{"settings", "settings", {"Escape"}, "main_menu", {}},
-                    BackCase{"credits", "credits", {"Right", "Escape"}, "main_menu", {}},
-                    BackCase{"showcase", "showcase", {"Escape"}, "main_menu", {}},
-                    BackCase{"pause_menu", "level1", {"Escape", "Escape"}, "level1", {}},
-                    BackCase{
-                        "settings_over_pause", "level1", {"Escape", "O", "Escape"}, "level1", {"pausePanel"}},
-                    BackCase{"main_menu", "main_menu", {"Escape"}, "main_menu", {"quitConfirm"}},
-                    BackCase{"quit_question", "main_menu", {"Escape", "Escape"}, "main_menu", {}}),
+    testing::Values(
+        BackCase{"story", "story", {"Escape"}, "main_menu", {}},
+        BackCase{"instructions", "instructions", {"Escape"}, "main_menu", {}},
+        BackCase{"instructions_page", "instructions", {"I", "Escape"}, "instructions", {"howToPlayPanel"}},
+        BackCase{"level_select", "level_select", {"Escape"}, "main_menu", {}},
+        BackCase{"shop", "gun_shop", {"Escape"}, "main_menu", {}},
+        BackCase{"settings", "settings", {"Escape"}, "main_menu", {}},
+        BackCase{"credits", "credits", {"Right", "Escape"}, "main_menu", {}},
+        BackCase{"showcase", "showcase", {"Escape"}, "main_menu", {}},
+        BackCase{"pause_menu", "level1", {"Escape", "Escape"}, "level1", {}},
+        BackCase{"settings_over_pause", "level1", {"Escape", "O", "Escape"}, "level1", {"pausePanel"}},
+        BackCase{"how_to_play_over_pause", "level1", {"Escape", "I", "Escape"}, "level1", {"pausePanel"}},
+        BackCase{"how_to_play_page_over_pause",
+                 "level1",
+                 {"Escape", "I", "I", "Escape"},
+                 "level1",
+                 {"pausePanel", "howToPlayPanel"}},
+        BackCase{"main_menu", "main_menu", {"Escape"}, "main_menu", {"quitConfirm"}},
+        BackCase{"quit_question", "main_menu", {"Escape", "Escape"}, "main_menu", {}}),
     [](const testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
 
 using MenuRunsTest = MenuRuns;
@@ -79,6 +85,16 @@ TEST_F(MenuRunsTest, SettingsOverThePauseApplyInTheLevelWithoutReloadingIt) {
     EXPECT_EQ(state["settings"][player_options::kScreenShakeKey], 0);
     EXPECT_EQ(state["created"]["WeaponMenu"], 1) << "the level was neither reloaded nor restarted";
     EXPECT_EQ(panelsOf(state), (std::vector<std::string>{"pausePanel", "settingsPanel"}));
+}
+
+TEST_F(MenuRunsTest, HowToPlayOpensOverThePauseAndItsBackReturnsToThePausedLevel) {
+    nlohmann::json shown = played("shown", "level1", {"Escape", "I", "I", "Return"}, 10);
+    EXPECT_EQ(shown["scene"], "level1");
+    EXPECT_EQ(panelsOf(shown), (std::vector<std::string>{"pausePanel", "howToPlayPanel", "page2"}));
+    nlohmann::json back = played("back", "level1", {"Escape", "I", "B"}, 10);
+    EXPECT_EQ(back["scene"], "level1");
+    EXPECT_EQ(back["created"]["WeaponMenu"], 1) << "the level was neither left nor reloaded";
+    EXPECT_EQ(panelsOf(back), std::vector<std::string>{"pausePanel"});
 }
 
 TEST_F(MenuRunsTest, QuitAsksThenEndsTheRun) {

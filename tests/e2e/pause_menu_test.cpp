@@ -94,8 +94,7 @@ TEST_P(LeavingThePauseMenu, StartsTheNextSceneRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingThePauseMenu,
-                         testing::Values(WayOut{"R", "level1"}, WayOut{"I", "instructions"},
-                                         WayOut{"M", "level_select"}),
+                         testing::Values(WayOut{"R", "level1"}, WayOut{"M", "level_select"}),
                          [](const testing::TestParamInfo<WayOut>& info) {
                              return std::string(info.param.scene);
                          });

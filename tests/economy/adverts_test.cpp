@@ -212,19 +212,20 @@ TEST_F(Adverts, FailuresAreLoggedInTheirOwnWordsAndPayNothing) {
     EXPECT_FLOAT_EQ(shopManager::coins, 10);
 }
 
-TEST_F(Adverts, WithAdvertsOffTheButtonSaysSoAndNothingBreaks) {
+TEST_F(Adverts, WithAdvertsOffTheButtonSaysSoIsGreyedAndNothingBreaks) {
     ads.setOutcome(AdvertOutcome::Off);
-    GameObject& o = world.CreateObject("offered");
-    o.AddComponent<advertLabel>().label = label;
+    button->gameObject().AddComponent<advertLabel>().label = label;
     advert<coinAds>();
     loadTime();
     EXPECT_EQ(label->text, "no advert available");
+    EXPECT_TRUE(button->greyed());
     button->Click();
     watch();
     EXPECT_EQ(ads.advertsShown(), 0);
     ads.setOutcome(AdvertOutcome::Player);
     frames(1);
     EXPECT_EQ(label->text, "watch an ad");
+    EXPECT_FALSE(button->greyed());
 }
 
 TEST_F(Adverts, DestroyingTheComponentUnbindsItsButton) {

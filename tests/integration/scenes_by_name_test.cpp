@@ -90,9 +90,10 @@ TEST(ScenesByName, ASceneInFrontOfTheBuildListLeavesEveryCallThatLoadsASceneGoin
     // main menu's Levels.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "level_select"), 40);
     // The back buttons of the level select and the gun shop, the showcase's back action, the story's
-    // back button, the instructions' back, skip (one a page) and done buttons, the closing scene's
-    // menu button, the settings screen's back action and panel, and the credits' back button.
-    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 13);
+    // back button, the How to play screen's panel (its back, skip and done buttons close it), the
+    // closing scene's menu button, the settings screen's back action and panel, and the credits' back
+    // button.
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "main_menu"), 9);
     // The shop buttons of the main menu and the level select, and the coin store's back button.
     EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "gun_shop"), 3);
     // The gun shop's coin packs button.

@@ -64,6 +64,11 @@ TEST_F(LevelGoalTest, TheFirstGoAtLevelOneHasAnArrowToTheNearestPackUntilOneBrea
     EXPECT_NEAR(arrow->direction.x, way.x, 0.05f);
     EXPECT_NEAR(arrow->direction.y, -way.y, 0.05f) << "screen y runs down";
 
+    press("Escape");
+    EXPECT_FALSE(guide()->arrow({1920, 1080}, 1)) << "not over the pause menu";
+    press("Escape");
+    EXPECT_TRUE(guide()->arrow({1920, 1080}, 1));
+
     world.Destroy(nearest);
     frames(2);
     EXPECT_EQ(guide(), nullptr) << "a pack broken: the player knows now";

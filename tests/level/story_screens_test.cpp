@@ -85,6 +85,21 @@ TEST_F(StoryTest, ASentenceCutShortStopsTypingAndLettersAreNeverSplit) {
     EXPECT_EQ(shown(), "Héro") << "the sentence left behind types nothing more into the next";
 }
 
+TEST_F(StoryTest, AHurryFinishesTheSentenceBeingTypedAndOnAWholeOneGoesOn) {
+    teller.sentences = {"Break a pack", "Then another"};
+    teller.typingSpeed = 0.05f;
+    frames(3, 0.05f);
+    teller.Hurry();
+    EXPECT_EQ(shown(), "Break a pack");
+    EXPECT_TRUE(continueButton.activeSelf());
+    frames(5, 0.05f);
+    EXPECT_EQ(shown(), "Break a pack") << "the typing stopped with it";
+    teller.Hurry();
+    EXPECT_EQ(shown(), "T") << "the next one is on its way";
+    frames(12, 0.05f);
+    EXPECT_EQ(shown(), "Then another");
+}
+
 TEST_F(StoryTest, TimeStandsStillWhilePaused) {
     teller.sentences = {"Paused"};
     teller.typingSpeed = 0.1f;

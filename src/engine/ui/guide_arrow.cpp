@@ -5,6 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/render/render_pass.h"
+#include "engine/ui/panel.h"
 
 namespace pb {
 
@@ -18,7 +19,8 @@ void GuideArrow::describe(TypeBuilder<GuideArrow>& t) {
 
 std::optional<GuideArrow::Arrow> GuideArrow::arrow(Vec2 screen, float scale) const {
     const GameObject* origin = tag.empty() ? nullptr : world().FindWithTag(from);
-    if (!origin) return std::nullopt;
+    // A panel open over the field (a shop, the pause menu) is what the player looks at then.
+    if (!origin || topPanel(world())) return std::nullopt;
     const GameObject* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     for (const GameObject* target : world().tagged(tag)) {

@@ -15,7 +15,7 @@ struct ScreenRect;
 
 // An arrow beside the first active object tagged `from` (the player), pointing the way to the
 // nearest active object tagged `tag`: where to go, for someone who has not yet found out. It draws
-// nothing while either is missing.
+// nothing while either is missing or a panel is open.
 class GuideArrow final : public Component {
 public:
     std::string from = "Player";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 
 namespace pb {
 
@@ -18,7 +19,10 @@ void invokeAll(const std::vector<Binding>& bindings) {
 }  // namespace
 
 void Panel::describe(TypeBuilder<Panel>& t) {
-    t.field("onClose", &Panel::onClose).operation("Open", &Panel::Open).operation("Close", &Panel::Close);
+    t.field("onClose", &Panel::onClose)
+        .field("backButton", &Panel::backButton)
+        .operation("Open", &Panel::Open)
+        .operation("Close", &Panel::Close);
 }
 
 void Panel::OnEnable() {
@@ -66,7 +70,8 @@ Panel* topPanel(World& world) {
 
 bool goBack(World& world) {
     if (Panel* top = topPanel(world)) {
-        top->Close();
+        Button* back = top->backButton.get();
+        if (!back || !back->Click()) top->Close();
         return true;
     }
     if (SceneBack* scene = world.FindObjectOfType<SceneBack>()) {

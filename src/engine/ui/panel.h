@@ -4,18 +4,24 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/registry.h"
 
 namespace pb {
 
+class Button;
 class World;
 
 // A panel or screen the back action can close. It is open while its object is active; the one
 // opened last is on top. Closing runs the scene's `onClose` bindings when it has some (a pause
 // panel resumes the game, a level-won panel presses its menu button) and otherwise hides it.
+//
+// A panel with a `backButton` has the back action press that button instead, so that going back by
+// key sounds and acts as the button does.
 class Panel final : public Behaviour {
 public:
     std::vector<Binding> onClose;
+    Ref<Button> backButton;
 
     void Open();
     void Close();

@@ -5,6 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/advertising.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace pb {
@@ -23,8 +24,10 @@ void advertLabel::Update() {
     if (!text) return;
     const Advertising* ads = world().service<Advertising>();
     // Set only on a change: the label is read every frame and mostly stays as it is.
-    const std::string_view wanted = ads && ads->available() ? std::string_view(own_) : "no advert available";
+    const bool available = ads && ads->available();
+    const std::string_view wanted = available ? std::string_view(own_) : "no advert available";
     if (text->text != wanted) text->text.assign(wanted);
+    if (Button* button = gameObject().GetComponent<Button>()) button->setGreyed(!available);
 }
 
 }  // namespace pb

@@ -13,7 +13,7 @@ class Text;
 
 // Tells the player on an advert button when no advert can come (the player turned adverts off, or
 // the game has no advertising service): the label then reads "no advert available" instead of its
-// own text.
+// own text, and the button on its object is greyed, as it can do nothing.
 class advertLabel : public Behaviour {
 public:
     Ref<Text> label;

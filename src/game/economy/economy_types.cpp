@@ -3,6 +3,7 @@
 #include "engine/core/registry.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/advert_label.h"
+#include "game/economy/allies_hint.h"
 #include "game/economy/ammo_shop.h"
 #include "game/economy/button_info.h"
 #include "game/economy/button_info2.h"
@@ -23,6 +24,7 @@ namespace pb {
 
 void registerEconomyTypes(TypeRegistry& registry) {
     registry.add<shopManager>("shopManager");
+    registry.add<alliesHint>("alliesHint");
     registry.add<ButtonInfo>("ButtonInfo");
     registry.add<PanelToggle>("PanelToggle");
     registry.add<gunshopManager>("gunshopManager");

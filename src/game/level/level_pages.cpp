@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "game/level/level_unlock.h"
+#include "game/ui/page_arrows.h"
 
 namespace pb {
 
@@ -13,6 +14,8 @@ void levelPages::describe(TypeBuilder<levelPages>& t) {
     t.field("pages", &levelPages::pages)
         .field("levelsPerPage", &levelPages::levelsPerPage)
         .field("pageLabel", &levelPages::pageLabel)
+        .field("previousButton", &levelPages::previousButton)
+        .field("nextButton", &levelPages::nextButton)
         .operation("NextPage", &levelPages::NextPage)
         .operation("PreviousPage", &levelPages::PreviousPage);
 }
@@ -36,11 +39,12 @@ void levelPages::PreviousPage() {
 void levelPages::show(int page) {
     const int count = static_cast<int>(pages.size());
     if (count == 0) return;
-    page_ = ((page % count) + count) % count;
+    page_ = std::clamp(page, 0, count - 1);
     for (int i = 0; i < count; ++i)
         if (GameObject* p = pages[static_cast<size_t>(i)].get()) p->SetActive(i == page_);
     if (Text* label = pageLabel.get())
         label->setText("Page " + std::to_string(page_ + 1) + " of " + std::to_string(count));
+    lightPageArrows(previousButton, nextButton, page_, count);
 }
 
 }  // namespace pb

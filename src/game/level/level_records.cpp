@@ -26,6 +26,25 @@ std::optional<LevelRecord> levelRecord(const SettingsStore& store, std::string_v
     return record;
 }
 
+namespace {
+constexpr const char* kCampaignTimeKey = "campaignTime";
+constexpr const char* kCampaignCoinsKey = "campaignCoins";
+
+float sane(float value) {
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+}  // namespace
+
+CampaignTotals campaignTotals(const SettingsStore& store) {
+    return {sane(store.GetFloat(kCampaignTimeKey)), sane(store.GetFloat(kCampaignCoinsKey))};
+}
+
+void addToCampaign(SettingsStore& store, float seconds, float coins) {
+    const CampaignTotals totals = campaignTotals(store);
+    store.SetFloat(kCampaignTimeKey, totals.seconds + sane(seconds));
+    store.SetFloat(kCampaignCoinsKey, totals.coins + sane(coins));
+}
+
 void recordClear(SettingsStore& store, std::string_view scene, float seconds, int healthLeft) {
     healthLeft = std::clamp(healthLeft, 0, 100);
     if (!std::isfinite(seconds) || seconds <= 0) return;

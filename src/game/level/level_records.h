@@ -23,4 +23,13 @@ void recordClear(SettingsStore& store, std::string_view scene, float seconds, in
 // None until the level has been cleared once; a value out of range reads as none.
 std::optional<LevelRecord> levelRecord(const SettingsStore& store, std::string_view scene);
 
+// What every clear of every level adds up to: the time played in them and the coins they brought in
+// ("campaignTime", "campaignCoins"). A damaged value counts as nothing.
+struct CampaignTotals {
+    float seconds = 0;
+    float coins = 0;
+};
+void addToCampaign(SettingsStore& store, float seconds, float coins);
+CampaignTotals campaignTotals(const SettingsStore& store);
+
 }  // namespace pb

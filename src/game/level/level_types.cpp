@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/level/arena_entry.h"
+#include "game/level/campaign_summary.h"
 #include "game/level/endless_arena.h"
 #include "game/level/enemy_spawner.h"
 #include "game/level/first_play_guide.h"
@@ -49,6 +50,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<FirstStory>("FirstStory");
     registry.add<levelGoal>("levelGoal");
     registry.add<firstPlayGuide>("firstPlayGuide");
+    registry.add<campaignSummary>("campaignSummary");
 }
 
 void resetLevelStatics() {

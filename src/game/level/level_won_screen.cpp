@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/economy/coin_text.h"
 #include "game/economy/shop_manager.h"
+#include "game/level/campaign_summary.h"
 #include "game/level/level_order.h"
 #include "game/level/level_records.h"
 #include "game/player/bar.h"
@@ -19,6 +20,7 @@ void levelWonScreen::describe(TypeBuilder<levelWonScreen>& t) {
     t.field("panel", &levelWonScreen::panel)
         .field("timeTXT", &levelWonScreen::timeTXT)
         .field("coinsTXT", &levelWonScreen::coinsTXT)
+        .field("campaignTXT", &levelWonScreen::campaignTXT)
         .field("nextLabel", &levelWonScreen::nextLabel)
         .field("loader", &levelWonScreen::loader)
         .field("closingScene", &levelWonScreen::closingScene, NameKind::Scene)
@@ -50,11 +52,29 @@ void levelWonScreen::Update() {
         if (!won_) return;
         keepRecord();
     }
-    // The figures stand still once the level is won: written once, not formatted every frame.
+    // After the win only a reward (the panel's advert) brings coins in: it is added to the figure
+    // and said as a gain for a moment, so the press is seen to have paid.
+    const double now = world().time().unscaledTime;
+    if (shopManager::coins > lastCoins_) {
+        gained_ = shopManager::coins - lastCoins_;
+        earned_ += gained_;
+        gainShownUntil_ = now + kGainSeconds;
+        labelsWritten_ = false;
+    }
+    lastCoins_ = shopManager::coins;
+    if (gained_ > 0 && now >= gainShownUntil_) {
+        gained_ = 0;
+        labelsWritten_ = false;
+    }
+    // The figures stand still otherwise: written on a change, not formatted every frame.
     if (labelsWritten_) return;
     labelsWritten_ = true;
     if (Text* text = timeTXT.get()) text->setText("Time  " + clockText(elapsed_));
-    if (Text* text = coinsTXT.get()) text->setText("Coins earned  " + coinText(earned_));
+    if (Text* text = coinsTXT.get())
+        text->setText("Coins earned  " + coinText(earned_) + (gained_ > 0 ? "   +" + coinText(gained_) : ""));
+    const SettingsStore* store = world().service<SettingsStore>();
+    if (Text* text = campaignTXT.get(); text && store && nextScene() == closingScene)
+        text->setText("Campaign:  " + campaignTotalsText(*store));
 }
 
 void levelWonScreen::keepRecord() {
@@ -65,6 +85,7 @@ void levelWonScreen::keepRecord() {
     if (!store || !scenes || !health || health->maxHealth <= 0) return;
     const int left = int(std::lround(100.0 * health->currentHealth / health->maxHealth));
     recordClear(*store, scenes->activeScene(), float(elapsed_), left);
+    addToCampaign(*store, float(elapsed_), earned_);
 }
 
 int levelWonScreen::nextScene() const {

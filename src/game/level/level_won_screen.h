@@ -22,6 +22,7 @@ public:
     Ref<GameObject> panel;
     Ref<Text> timeTXT;
     Ref<Text> coinsTXT;
+    Ref<Text> campaignTXT;  // the campaign's totals, after the last level
     Ref<Text> nextLabel;
     Ref<levelloader> loader;
     int closingScene = -1;
@@ -50,6 +51,9 @@ private:
     float earned_ = 0;
     bool won_ = false;
     bool labelsWritten_ = false;
+    static constexpr double kGainSeconds = 2.5;
+    float gained_ = 0;  // the last gain after the win, while it is said
+    double gainShownUntil_ = 0;
 };
 
 }  // namespace pb

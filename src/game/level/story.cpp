@@ -22,7 +22,8 @@ void story::describe(TypeBuilder<story>& t) {
         .field("sentences", &story::sentences)
         .field("typingSpeed", &story::typingSpeed)
         .field("continueButton", &story::continueButton)
-        .operation("NextSentence", &story::NextSentence);
+        .operation("NextSentence", &story::NextSentence)
+        .operation("Hurry", &story::Hurry);
 }
 
 void story::Start() {
@@ -61,6 +62,19 @@ void story::NextSentence() {
     }
     if (label) label->setText({});
     showContinue(false);
+}
+
+void story::Hurry() {
+    Text* label = textDisplay.get();
+    if (!label || index >= int(sentences.size())) return;
+    const std::string& sentence = sentences[size_t(index)];
+    if (label->text == sentence) {
+        NextSentence();
+        return;
+    }
+    StopAllCoroutines();
+    label->setText(sentence);
+    showContinue(true);
 }
 
 void story::showContinue(bool shown) {

@@ -16,7 +16,8 @@ class Text;
 class AudioSource;
 
 // Types the story out one sentence at a time, letter by letter; the continue button appears once a
-// sentence stands whole and moves on to the next.
+// sentence stands whole and moves on to the next. A tap on the story (Hurry) finishes the sentence
+// being typed, and on a whole one goes on as the continue button does.
 class story final : public Behaviour {
 public:
     Ref<Text> textDisplay;
@@ -25,6 +26,7 @@ public:
     Ref<GameObject> continueButton;
 
     void NextSentence();
+    void Hurry();
 
     void Start() override;
     void Update() override;

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "game/ui/page_arrows.h"
 
 namespace pb {
 
 void pagedScreen::describe(TypeBuilder<pagedScreen>& t) {
     t.field("pages", &pagedScreen::pages)
         .field("pageText", &pagedScreen::pageText)
+        .field("previousButton", &pagedScreen::previousButton)
+        .field("nextButton", &pagedScreen::nextButton)
         .operation("NextPage", &pagedScreen::NextPage)
         .operation("PreviousPage", &pagedScreen::PreviousPage);
 }
@@ -21,6 +24,7 @@ void pagedScreen::show(int page) {
         if (GameObject* shown = pages[size_t(i)].get()) shown->SetActive(i == page_);
     if (Text* label = pageText.get())
         label->setText(std::to_string(count == 0 ? 0 : page_ + 1) + " / " + std::to_string(count));
+    lightPageArrows(previousButton, nextButton, page_, count);
 }
 
 }  // namespace pb

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace pb {
@@ -18,6 +19,8 @@ class pagedScreen final : public Behaviour {
 public:
     std::vector<Ref<GameObject>> pages;
     Ref<Text> pageText;
+    Ref<Button> previousButton;
+    Ref<Button> nextButton;
 
     void NextPage() { show(page_ + 1); }
     void PreviousPage() { show(page_ - 1); }
