@@ -13,6 +13,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/enemies/enemies_types.h"
 #include "game/level/level_types.h"
+#include "game/level/wave_announcer.h"
 #include "game/player/player_types.h"
 #include "game/services/camera_shake.h"
 #include "game/services/sound_manager_script.h"
@@ -25,7 +26,6 @@
 #include "game/ui/pack_health_bar.h"
 #include "game/ui/powerpck_counter.h"
 #include "game/ui/ppck_ct.h"
-#include "game/ui/wave_announcer.h"
 
 namespace pb {
 

@@ -11,8 +11,8 @@
 #include "game/level/level_records.h"
 #include "game/level/level_unlock.h"
 #include "game/shared/gun_table.h"
+#include "game/shared/player_options.h"
 #include "game/ui/mute_manager.h"
-#include "game/ui/player_options.h"
 
 namespace pb {
 

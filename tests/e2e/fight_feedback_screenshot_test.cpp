@@ -20,7 +20,8 @@ TEST_F(FightFeedbackScreenshotTest, TheFinalBossHasItsBarWithItsNameAtTheTop) {
 
 TEST_F(FightFeedbackScreenshotTest, AWaveStartsWithItsBanner) {
     ASSERT_NO_FATAL_FAILURE(shoot({.arguments = "--scene 4 --autoplay --seed 3", .frames = 70}));
-    auto gold = [](Rgb c) { return c.r > 220 && c.g > 180 && c.b < 140; };
+    // Gold, or gold drawn see-through where an enemy walks under the banner.
+    auto gold = [](Rgb c) { return c.r > 100 && c.r > c.b + 35 && c.g > c.b + 15; };
     EXPECT_GT(image().count(500, 190, 780, 245, gold), 1500) << "\"Wave 1 of 6\"";
 }
 

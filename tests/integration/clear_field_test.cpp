@@ -11,8 +11,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_recipe_loader.h"
 #include "engine/ui/canvas.h"
-#include "game/combat/hostile_tags.h"
 #include "game/pilot/pilot.h"
+#include "game/shared/hostile_tags.h"
 #include "support/level_session.h"
 
 namespace pb::test {

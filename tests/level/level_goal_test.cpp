@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/guide_arrow.h"
 #include "engine/ui/text.h"
-#include "game/combat/hostile_tags.h"
 #include "game/level/level_records.h"
+#include "game/shared/hostile_tags.h"
 #include "support/level_session.h"
 
 namespace pb::test {

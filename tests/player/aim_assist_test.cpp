@@ -12,7 +12,6 @@
 #include "game/player/aim_assist.h"
 #include "game/player/default_controller.h"
 #include "game/shared/player_options.h"
-#include "game/ui/player_options.h"
 
 namespace pb::test {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/combat/simple_receivers.h"
+#include "game/shared/player_options.h"
 #include "game/ui/boss_bar.h"
 #include "game/ui/fight_banner.h"
-#include "game/ui/player_options.h"
 #include "support/game_world.h"
 
 namespace pb {

@@ -7,7 +7,6 @@
 #include "engine/core/registry.h"
 #include "game/combat/die_once.h"
 #include "game/combat/hit_show.h"
-#include "game/combat/hostile_tags.h"
 #include "game/combat/receiver_health.h"
 #include "game/combat/receiver_rules.h"
 #include "game/combat/shown_bar.h"

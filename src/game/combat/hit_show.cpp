@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/floating_numbers.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/scene/scene_manager.h"
-#include "game/combat/hostile_tags.h"
 #include "game/level/level_records.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

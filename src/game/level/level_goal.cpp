@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
-#include "game/combat/hostile_tags.h"
 #include "game/level/level_order.h"
 #include "game/level/wave_sawner.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

@@ -24,7 +24,7 @@
 #include "game/player/bar.h"
 #include "game/shared/gun_table.h"
 #include "game/shared/hostile_tags.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

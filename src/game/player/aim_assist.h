@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/data/revision.h"
-#include "game/ui/player_options.h"
+#include "game/shared/player_options.h"
 
 namespace pb {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
-#include "game/combat/hostile_tags.h"
+#include "game/shared/hostile_tags.h"
 
 namespace pb {
 

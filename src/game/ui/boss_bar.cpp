@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/combat/hostile_tags.h"
 #include "game/combat/simple_receivers.h"
+#include "game/shared/hostile_tags.h"
 #include "game/ui/fight_banner.h"
 
 namespace pb {

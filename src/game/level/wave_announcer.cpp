@@ -1,4 +1,4 @@
-#include "game/ui/wave_announcer.h"
+#include "game/level/wave_announcer.h"
 
 #include <string>
 
