@@ -1,5 +1,5 @@
-// What the fight shows in a real window under Xvfb: a boss's bar with its name at the top, the
-// banner of a wave starting, and the second stick of twin-stick aim where the finger put it.
+// What the fight shows in a real window under Xvfb: a boss's bar with its name at the top, under the player's own, the
+// banner of a wave starting at the right, and the second stick of twin-stick aim where the finger put it.
 #include <gtest/gtest.h>
 
 #include "e2e/screenshot_image.h"
@@ -12,17 +12,18 @@ class FightFeedbackScreenshotTest : public pb::test::ScreenshotTest {};
 
 TEST_F(FightFeedbackScreenshotTest, TheFinalBossHasItsBarWithItsNameAtTheTop) {
     ASSERT_NO_FATAL_FAILURE(shoot({.arguments = "--scene 12 --autoplay --seed 3", .frames = 200}));
-    auto barRed = [](Rgb c) { return c.r > 200 && c.g < 90 && c.b < 80; };
-    auto pale = [](Rgb c) { return c.r > 220 && c.g > 180 && c.b > 160; };
-    EXPECT_GT(image().count(440, 195, 840, 215, barRed), 3000) << "the health bar";
-    EXPECT_GT(image().count(560, 170, 720, 195, pale), 150) << "its name";
+    // Full colour, or see-through where something walks under the panel.
+    auto barRed = [](Rgb c) { return c.r > 100 && c.r > c.g + 40 && c.r > c.b + 40; };
+    auto pale = [](Rgb c) { return c.r > 110 && c.g > 90 && c.b > 80; };
+    EXPECT_GT(image().count(130, 153, 365, 163, barRed), 1000) << "the health bar";
+    EXPECT_GT(image().count(190, 128, 305, 148, pale), 100) << "its name";
 }
 
 TEST_F(FightFeedbackScreenshotTest, AWaveStartsWithItsBanner) {
     ASSERT_NO_FATAL_FAILURE(shoot({.arguments = "--scene 4 --autoplay --seed 3", .frames = 70}));
     // Gold, or gold drawn see-through where an enemy walks under the banner.
     auto gold = [](Rgb c) { return c.r > 100 && c.r > c.b + 35 && c.g > c.b + 15; };
-    EXPECT_GT(image().count(500, 190, 780, 245, gold), 1500) << "\"Wave 1 of 6\"";
+    EXPECT_GT(image().count(960, 312, 1170, 352, gold), 1000) << "\"Wave 1 of 6\"";
 }
 
 TEST_F(FightFeedbackScreenshotTest, TheSecondStickShowsWhereTheFingerHoldsIt) {
