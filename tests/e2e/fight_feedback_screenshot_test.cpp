@@ -1,5 +1,6 @@
-// What the fight shows in a real window under Xvfb: a boss's bar with its name at the top, under the player's own, the
-// banner of a wave starting at the right, and the second stick of twin-stick aim where the finger put it.
+// What the fight shows in a real window under Xvfb: a boss's bar with its name at the top, under the player's
+// own, the banner of a wave starting at the right, and the second stick of twin-stick aim where the finger
+// put it.
 #include <gtest/gtest.h>
 
 #include "e2e/screenshot_image.h"
