@@ -19,6 +19,7 @@
 #include "engine/scene/content_root.h"
 #include "engine/scene/scene_reader.h"
 #include "engine/scene/template_library.h"
+#include "engine/ui/text.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
 #include "game/level/first_story.h"
@@ -182,9 +183,17 @@ TEST_F(MenuButtonWithIntro, TheWonLevelsMenuButtonGoesToTheLevelSelect) {
     EXPECT_EQ(host_->scenes().activeScene(), "level_select");
 }
 
-// A level with a misspelt name, chosen in the menu, stays out: the menu keeps running and the log says why.
+// A level with a misspelt name, chosen in the menu, stays out: the menu keeps running and the log says
+// why. Its card says nothing of a goal it could not read, and the log names the place.
 TEST_F(MenuSession, ALevelThatFailsItsCheckLeavesTheMenuRunning) {
     open(contentCopy("content-bad-level", "scenes/level1.json", "\"size\": [36", "\"sise\": [36"));
+    Log::clearTail();
+    ASSERT_TRUE(host_->scenes().loadFirst(std::string_view("level_select")).empty());
+    frames(2);
+    EXPECT_TRUE(Log::tailContains("no goal for \"level1\": "));
+    EXPECT_TRUE(Log::tailContains("scenes/level1.json:5: "));
+    EXPECT_EQ(host_->world().Find("level1Button")->FindChild("Kind")->GetComponent<Text>()->text, "");
+    EXPECT_NE(host_->world().Find("level2Button")->FindChild("Kind")->GetComponent<Text>()->text, "");
     EXPECT_EQ(after("level_select", "1"), "level_select");
     EXPECT_TRUE(Log::tailContains("did you mean \"size\"?"));
 }

@@ -36,7 +36,8 @@ TEST_F(LevelGoalTest, EachKindOfLevelSaysWhatWinsItForTwoSeconds) {
     for (const GoalCase& c :
          {GoalCase{"level1", "Level 1\nBreak the 3 packs"}, GoalCase{"level4", "Level 4\nSurvive 6 waves"},
           GoalCase{"level8", "Level 8\nSurvive 8 waves"},
-          GoalCase{"level12", "Level 12\nBring down the boss"}}) {
+          GoalCase{"level12", "Level 12\nBring down the boss"},
+          GoalCase{"arena", "Survive as long as you can"}}) {
         SCOPED_TRACE(c.scene);
         ASSERT_NO_FATAL_FAILURE(start(c.scene));
         ASSERT_NE(banner(), nullptr);

@@ -55,6 +55,8 @@ public:
     const std::string& activeScene() const { return active_; }
     int buildIndex() const { return activeIndex_; }
     const BuildList& buildList() const { return buildList_; }
+    // The templates scenes are checked against, for reading a scene without loading it.
+    TemplateLibrary& templates() const { return templates_; }
 
     // Start-up: loads at once and hands back the errors (empty on success) instead of logging them.
     ContentErrors loadFirst(std::string_view scene);

@@ -1,9 +1,12 @@
 #include "game/level/level_goal.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "game/level/endless_arena.h"
 #include "game/level/level_order.h"
 #include "game/level/wave_sawner.h"
 #include "game/shared/hostile_tags.h"
@@ -14,19 +17,30 @@ void levelGoal::describe(TypeBuilder<levelGoal>& t) {
     t.field("seconds", &levelGoal::seconds);
 }
 
+LevelShape levelGoal::shapeOf(const World& world) {
+    LevelShape shape;
+    shape.boss = !world.tagged(kGateTag).empty();
+    shape.endless = !world.FindObjectsOfType<endlessArena>().empty();
+    for (const waveSawner* waves : world.FindObjectsOfType<waveSawner>())
+        if (waves->isActiveAndEnabled()) shape.waves = std::max(shape.waves, size_t(waves->waveCount()));
+    shape.packs = world.tagged(kPowerPacksTag).size();
+    return shape;
+}
+
+std::string levelGoal::goalLine(const LevelShape& shape) {
+    if (shape.boss) return "Bring down the boss";
+    if (shape.endless) return "Survive as long as you can";
+    if (shape.waves > 0)
+        return shape.waves == 1 ? "Survive the wave" : "Survive " + std::to_string(shape.waves) + " waves";
+    return shape.packs == 1 ? "Break the pack" : "Break the " + std::to_string(shape.packs) + " packs";
+}
+
 std::string levelGoal::goalText(const World& world) {
     std::string title;
     if (const SceneManager* scenes = world.service<SceneManager>();
         scenes && isLevelScene(scenes->activeScene()))
         title = "Level " + scenes->activeScene().substr(std::string_view("level").size()) + "\n";
-    if (!world.tagged(kGateTag).empty()) return title + "Bring down the boss";
-    for (const waveSawner* waves : world.FindObjectsOfType<waveSawner>())
-        if (waves->isActiveAndEnabled() && waves->waves.size() > 1) {
-            const size_t count = waves->waves.size() - 1;  // the first record is never played
-            return title + (count == 1 ? "Survive the wave" : "Survive " + std::to_string(count) + " waves");
-        }
-    const size_t packs = world.tagged(kPowerPacksTag).size();
-    return title + (packs == 1 ? "Break the pack" : "Break the " + std::to_string(packs) + " packs");
+    return title + goalLine(shapeOf(world));
 }
 
 void levelGoal::Start() {

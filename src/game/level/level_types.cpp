@@ -10,6 +10,7 @@
 #include "game/level/instructions.h"
 #include "game/level/level_best.h"
 #include "game/level/level_goal.h"
+#include "game/level/level_kind.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_master_script.h"
 #include "game/level/level_pages.h"
@@ -39,6 +40,7 @@ void registerLevelTypes(TypeRegistry& registry) {
     registry.add<levelMasterScript>("levelMasterScript");
     registry.add<levelWonScreen>("levelWonScreen");
     registry.add<levelBest>("levelBest");
+    registry.add<levelKind>("levelKind");
     registry.add<levelPages>("levelPages");
     registry.add<levelloader>("levelloader");
     registry.add<restartButton>("restartButton");
