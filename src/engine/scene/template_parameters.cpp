@@ -48,13 +48,6 @@ bool isNameCharacter(char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
 }
 
-bool isIdentifier(std::string_view name) {
-    if (name.empty()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (!isNameCharacter(name[i], i == 0)) return false;
-    return true;
-}
-
 std::vector<std::string> namesOf(const TemplateParameters& parameters) {
     std::vector<std::string> names;
     for (const TemplateParameter& p : parameters) names.push_back(p.name);
@@ -207,6 +200,13 @@ void collectUses(const Json& node, const std::string& label, bool root, std::vec
 
 }  // namespace
 
+bool isIdentifierName(std::string_view name) {
+    if (name.empty()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!isNameCharacter(name[i], i == 0)) return false;
+    return true;
+}
+
 const TemplateParameter* findParameter(const TemplateParameters& parameters, std::string_view name) {
     for (const TemplateParameter& p : parameters)
         if (p.name == name) return &p;
@@ -227,7 +227,7 @@ TemplateParameters readTemplateParameters(const JsonDocument& doc, ErrorList& er
     }
     for (const auto& [name, value] : declared->items()) {
         std::string problem;
-        if (!isIdentifier(name))
+        if (!isIdentifierName(name))
             problem = "is no name: letters, digits and \"_\", not starting with a digit";
         else if (ObjectReader::isObjectKey(name))
             problem = "would hide the object key of that name on every copy";

@@ -22,6 +22,9 @@ using TemplateParameters = std::vector<TemplateParameter>;
 // what is wrong with them goes to `errors`, naming the line.
 TemplateParameters readTemplateParameters(const JsonDocument& doc, ErrorList& errors);
 
+// Letters, digits and "_", not starting with a digit: what a parameter or a table may be called.
+bool isIdentifierName(std::string_view name);
+
 const TemplateParameter* findParameter(const TemplateParameters& parameters, std::string_view name);
 
 // Why `given` cannot stand for the parameter (`expected a list of 2 numbers, got the string "x"`);
