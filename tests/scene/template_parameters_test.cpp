@@ -79,9 +79,9 @@ TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
         {"label": "c", "shown": true},
         {"label": "d", "count": 4}]})");
     content.write("scenes/t.json", R"({"name": "t", "objects": [
-        {"name": "bar", "children": [
-            {"template": "t/slot", "each": "rows", "where": "shown", "scale": [2, 2]},
-            {"template": "t/slot", "each": "rows", "count": 9}]},
+        {"id": "bar", "children": [
+            {"template": "t/slot", "each": "rows", "where": "shown", "scale": [2, 2]}]},
+        {"name": "all", "children": [{"template": "t/slot", "each": "rows", "count": 9}]},
         {"name": "after", "components": {"TestProbe": {"target": "#bar/b"}}}]})");
     CollisionLayers layers = testLayers();
     ContentRoot root(content.folder(), layers);
@@ -93,7 +93,9 @@ TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
     auto objects = reader.scene().build(world);
 
     GameObject* bar = objects[0];
-    ASSERT_EQ(bar->children().size(), 7u);
+    ASSERT_EQ(bar->children().size(), 3u);
+    GameObject* all = objects[4];
+    ASSERT_EQ(all->children().size(), 4u);
     struct Copy {
         const char* name;
         int count;
@@ -103,7 +105,7 @@ TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
     const Copy wanted[] = {{"a", 1, 0, 2},  {"b", 2, 10, 2}, {"c", 0, 20, 2}, {"a", 9, 0, 1},
                            {"b", 9, 10, 1}, {"c", 9, 20, 1}, {"d", 9, 30, 1}};
     for (int i = 0; i < 7; ++i) {
-        GameObject* copy = bar->children()[size_t(i)];
+        GameObject* copy = i < 3 ? bar->children()[size_t(i)] : all->children()[size_t(i - 3)];
         SCOPED_TRACE(i);
         EXPECT_EQ(copy->name(), wanted[i].name);
         EXPECT_EQ(copy->GetComponent<TestProbe>()->count, wanted[i].count) << "the copy's own keys win";
