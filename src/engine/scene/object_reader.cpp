@@ -195,7 +195,12 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
     }
     if (full_) return;
     const std::string label = makeLabel(object, path);
-    if (!row && object.contains("each")) return readEach(object, parent, path, label);
+    if (!row && object.contains("each")) {
+        if (templateRoot_)
+            return error(object["each"], label,
+                         "a template is one object; \"each\" repeats copies inside it");
+        return readEach(object, parent, path, label);
+    }
     if (!row && object.contains("where"))
         return error(object["where"], label,
                      "\"where\" chooses the rows of an \"each\"; this object has none");
