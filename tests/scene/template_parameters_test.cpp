@@ -71,7 +71,7 @@ TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
         "parameters": {"label": "none", "count": 0, "index": 0},
         "name": "$label",
         "position": ["=index * 10", 0],
-        "components": {"TestProbe": {"label": "$label", "count": "$count"}}})json");
+        "components": {"TestProbe": {"label": "buy_${label}_${count}", "count": "$count"}}})json");
     // Rows hold more than the template takes; the third has no "count", the last no "shown".
     content.write("rows.json", R"({"rows": [
         {"label": "a", "count": 1, "shown": true, "price": 5},
@@ -108,6 +108,8 @@ TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
         GameObject* copy = i < 3 ? bar->children()[size_t(i)] : all->children()[size_t(i - 3)];
         SCOPED_TRACE(i);
         EXPECT_EQ(copy->name(), wanted[i].name);
+        EXPECT_EQ(copy->GetComponent<TestProbe>()->label,
+                  "buy_" + std::string(wanted[i].name) + "_" + std::to_string(wanted[i].count));
         EXPECT_EQ(copy->GetComponent<TestProbe>()->count, wanted[i].count) << "the copy's own keys win";
         EXPECT_EQ(copy->localPosition(), (Vec2{wanted[i].x, 0}));
         EXPECT_EQ(copy->localScale(), (Vec2{wanted[i].scale, wanted[i].scale}));

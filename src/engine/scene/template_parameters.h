@@ -34,6 +34,8 @@ std::string parameterMismatch(const TemplateParameter& parameter, const Json& gi
 // Puts the parameters' values in the template, everywhere but in its "parameters": a string "$size"
 // becomes the value of `size`, and a string "=size.x / 2 + 0.5" the number it comes to (numbers,
 // parameters that are numbers, `.x` and `.y` of a list of two, + - * / and brackets).
+// Inside a longer string, "${name}" stands for a parameter that is a string or a number:
+// "weaponSwitching.${select}".
 void applyTemplateParameters(JsonDocument& doc, const TemplateParameters& values, ErrorList& errors);
 
 }  // namespace pb
