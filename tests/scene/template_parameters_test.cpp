@@ -64,5 +64,59 @@ TEST(TemplateParameters, EachCopyGetsItsOwnValuesAndTheRestKeepTheTemplates) {
     EXPECT_EQ(objects[6]->GetComponent<TestProbe>()->label, "plain");
 }
 
+TEST(TemplateParameters, EachRowOfATableMakesACopyWithTheRowsValues) {
+    registerTestTypes();
+    TempContent content;
+    content.write("templates/t/slot.json", R"json({
+        "parameters": {"label": "none", "count": 0, "index": 0},
+        "name": "$label",
+        "position": ["=index * 10", 0],
+        "components": {"TestProbe": {"label": "buy_${label}_${count}", "count": "$count"}}})json");
+    // Rows hold more than the template takes; the third has no "count", the last no "shown".
+    content.write("rows.json", R"({"rows": [
+        {"label": "a", "count": 1, "shown": true, "price": 5},
+        {"label": "b", "count": 2, "shown": true},
+        {"label": "c", "shown": true},
+        {"label": "d", "count": 4}]})");
+    content.write("scenes/t.json", R"({"name": "t", "objects": [
+        {"id": "bar", "children": [
+            {"template": "t/slot", "each": "rows", "where": "shown", "scale": [2, 2]}]},
+        {"name": "all", "children": [{"template": "t/slot", "each": "rows", "count": 9}]},
+        {"name": "after", "components": {"TestProbe": {"target": "#bar/b"}}}]})");
+    CollisionLayers layers = testLayers();
+    ContentRoot root(content.folder(), layers);
+    ASSERT_TRUE(root.loadTags().empty());
+    TemplateLibrary templates(root);
+    SceneReader reader(templates, "t");
+    ASSERT_TRUE(reader.read()) << joined(reader.errors());
+    World world;
+    auto objects = reader.scene().build(world);
+
+    GameObject* bar = objects[0];
+    ASSERT_EQ(bar->children().size(), 3u);
+    GameObject* all = objects[4];
+    ASSERT_EQ(all->children().size(), 4u);
+    struct Copy {
+        const char* name;
+        int count;
+        float x;
+        float scale;
+    };
+    const Copy wanted[] = {{"a", 1, 0, 2},  {"b", 2, 10, 2}, {"c", 0, 20, 2}, {"a", 9, 0, 1},
+                           {"b", 9, 10, 1}, {"c", 9, 20, 1}, {"d", 9, 30, 1}};
+    for (int i = 0; i < 7; ++i) {
+        GameObject* copy = i < 3 ? bar->children()[size_t(i)] : all->children()[size_t(i - 3)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(copy->name(), wanted[i].name);
+        EXPECT_EQ(copy->GetComponent<TestProbe>()->label,
+                  "buy_" + std::string(wanted[i].name) + "_" + std::to_string(wanted[i].count));
+        EXPECT_EQ(copy->GetComponent<TestProbe>()->count, wanted[i].count) << "the copy's own keys win";
+        EXPECT_EQ(copy->localPosition(), (Vec2{wanted[i].x, 0}));
+        EXPECT_EQ(copy->localScale(), (Vec2{wanted[i].scale, wanted[i].scale}));
+    }
+    EXPECT_EQ(objects.back()->GetComponent<TestProbe>()->target.get(), bar->children()[1])
+        << "a path reaches a copy by the name its row gave";
+}
+
 }  // namespace
 }  // namespace pb::test

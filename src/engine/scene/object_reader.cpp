@@ -82,7 +82,7 @@ bool ObjectReader::isObjectKey(std::string_view key) {
 }
 
 const TemplateEntry* ObjectReader::withParameters(const TemplateEntry& tmpl, const Json& object,
-                                                  const std::string& label) {
+                                                  const std::string& label, const Row* row) {
     std::vector<std::pair<std::string, Json>> given;
     bool sound = true;
     for (const auto& [key, value] : object.items()) {
@@ -94,6 +94,25 @@ const TemplateEntry* ObjectReader::withParameters(const TemplateEntry& tmpl, con
             sound = false;
         }
         given.emplace_back(key, value);
+    }
+    // What the copy's own keys give wins over the row; a row may hold values no template takes.
+    auto givenHere = [&](std::string_view name) {
+        return std::any_of(given.begin(), given.end(), [&](const auto& g) { return g.first == name; });
+    };
+    if (row) {
+        for (const auto& [key, value] : row->values.items()) {
+            const TemplateParameter* parameter = findParameter(tmpl.parameters(), key);
+            if (!parameter || givenHere(key)) continue;
+            if (std::string problem = parameterMismatch(*parameter, value); !problem.empty()) {
+                error(object, label,
+                      row->where + ": parameter " + inQuotes(key) + " of template " + inQuotes(tmpl.name()) +
+                          ": " + problem);
+                sound = false;
+            }
+            given.emplace_back(key, value);
+        }
+        if (findParameter(tmpl.parameters(), "index") && !givenHere("index"))
+            given.emplace_back("index", Json(row->index));
     }
     if (!sound) return nullptr;
     if (given.empty()) return &tmpl;
@@ -107,6 +126,57 @@ const TemplateEntry* ObjectReader::withParameters(const TemplateEntry& tmpl, con
     return &variant;
 }
 
+const Json* ObjectReader::tableRows(const Json& at, const std::string& name, const std::string& label) {
+    const std::string file = name + ".json";
+    auto [slot, added] = tables_.try_emplace(name);
+    if (added) {
+        ErrorList problems(file);
+        const ContentRoot& content = library_.content();
+        if (auto text = readContentFile(content.folder() / file, content.limits().json.maxBytes, problems))
+            slot->second = parseJson(*text, content.limits().json, problems);
+        for (const ContentError& e : problems.errors()) error(at, label, "table " + e.text());
+        if (slot->second && problems.size() == 0) {
+            const Json& root = slot->second->root();
+            auto rows = root.is_object() ? root.find(name) : root.end();
+            if (rows == root.end() || !rows->is_array()) {
+                error(at, label, "table " + file + " holds {" + inQuotes(name) + ": [row, ...]}");
+                slot->second.reset();
+            }
+        } else {
+            slot->second.reset();
+        }
+    }
+    return slot->second ? &slot->second->root()[name] : nullptr;
+}
+
+void ObjectReader::readEach(const Json& object, int32_t parent, const std::string& path,
+                            const std::string& label) {
+    const Json& each = object["each"];
+    if (!each.is_string() || !isIdentifierName(each.get_ref<const std::string&>()))
+        return error(each, label,
+                     "each: expected the name of a table beside the scenes, got " + describeJson(each));
+    if (!object.contains("template"))
+        return error(each, label, "\"each\" repeats a template copy; this object copies no template");
+    if (object.contains("id"))
+        return error(object["id"], label, "the copies of an \"each\" share no id; reach them by path");
+    std::string where;
+    if (auto it = object.find("where"); it != object.end()) {
+        if (!it->is_string())
+            return error(*it, label, "where: expected a key of the rows, got " + describeJson(*it));
+        where = it->get<std::string>();
+    }
+    const std::string& name = each.get_ref<const std::string&>();
+    const Json* rows = tableRows(each, name, label);
+    if (!rows) return;
+    int index = 0;
+    for (size_t i = 0; i < rows->size() && !full_; ++i) {
+        const Json& values = (*rows)[i];
+        if (!values.is_object() || (!where.empty() && !values.contains(where))) continue;
+        const Row row{values, "row " + std::to_string(i + 1) + " of " + name + ".json", index};
+        read(object, parent, path + "[" + name + " " + std::to_string(index++) + "]", &row);
+    }
+}
+
 bool ObjectReader::makeRoom(size_t count, int line, const std::string& label) {
     const size_t limit = library_.content().limits().maxObjects;
     if (tree_.objects.size() + count <= limit) return true;
@@ -118,13 +188,22 @@ bool ObjectReader::makeRoom(size_t count, int line, const std::string& label) {
     return false;
 }
 
-void ObjectReader::read(const Json& object, int32_t parent, const std::string& path) {
+void ObjectReader::read(const Json& object, int32_t parent, const std::string& path, const Row* row) {
     if (!object.is_object()) {
         error(object, "object at " + path, "expected an object, got " + describeJson(object));
         return;
     }
     if (full_) return;
     const std::string label = makeLabel(object, path);
+    if (!row && object.contains("each")) {
+        if (templateRoot_)
+            return error(object["each"], label,
+                         "a template is one object; \"each\" repeats copies inside it");
+        return readEach(object, parent, path, label);
+    }
+    if (!row && object.contains("where"))
+        return error(object["where"], label,
+                     "\"where\" chooses the rows of an \"each\"; this object has none");
     const bool templateRoot = std::exchange(templateRoot_, false);
 
     // A template copy comes first: the other keys of the object change the copy, or give the
@@ -136,7 +215,7 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
         templateKey == object.end() ? nullptr : useTemplate(*templateKey, label, true);
     const TemplateParameters* parameters =
         tmpl && !tmpl->parameters().empty() ? &tmpl->parameters() : nullptr;
-    if (parameters) tmpl = withParameters(*tmpl, object, label);
+    if (parameters) tmpl = withParameters(*tmpl, object, label, row);
     if (tmpl) {
         if (!makeRoom(tmpl->tree().objects.size(), doc_.line(object), label)) return;
         index = tree_.append(tmpl->tree(), parent);
@@ -155,6 +234,7 @@ void ObjectReader::read(const Json& object, int32_t parent, const std::string& p
     bool hasName = false;
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
         if (key == "template" || key == "overrides" || (templateRoot && key == "parameters")) continue;
+        if (row && (key == "each" || key == "where")) continue;
         if (parameters && findParameter(*parameters, key)) continue;
         hasName = hasName || key == "name";
         readKey(index, key, value, path, named, copy, parameters);

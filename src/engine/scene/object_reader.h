@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,20 @@ private:
         int line;
     };
 
-    void read(const Json& object, int32_t parent, const std::string& path);
+    // A copy made for one row of a table (see readEach): its values and its place among the copies.
+    struct Row {
+        const Json& values;
+        std::string where;  // "row 3 of guns.json"
+        int index;
+    };
+
+    void read(const Json& object, int32_t parent, const std::string& path, const Row* row = nullptr);
+    // `{"each": "guns", "where": "key", "template": ...}`: one copy of the template per row of the
+    // table guns.json (`{"guns": [row, ...]}`) that has the key `where`, the row's values giving
+    // the template's parameters of their names, and the copy's place among them the parameter `index`.
+    void readEach(const Json& object, int32_t parent, const std::string& path, const std::string& label);
+    // The rows of the table `name`; null, with its error given at `at`, when it cannot be read.
+    const Json* tableRows(const Json& at, const std::string& name, const std::string& label);
     // `parameters`: those of the template this object copies, the names its other keys may mean.
     void readKey(uint32_t index, const std::string& key, const Json& value, const std::string& path,
                  std::vector<TypeId>& named, bool copy, const TemplateParameters* parameters = nullptr);
@@ -63,7 +77,7 @@ private:
     const TemplateEntry* useTemplate(const Json& name, const std::string& label, bool include);
     // The copy of `tmpl` made with the parameters `object` gives; null when they are wrong.
     const TemplateEntry* withParameters(const TemplateEntry& tmpl, const Json& object,
-                                        const std::string& label);
+                                        const std::string& label, const Row* row);
 
     std::optional<FieldSetting> readField(const PendingField& pending);
     // That every sprite state set in this file is one of its recipe's.
@@ -93,6 +107,7 @@ private:
     std::vector<PendingField> pending_;
     std::unordered_map<std::string, IdSite> ids_;
     std::vector<const TemplateEntry*> uses_;
+    std::map<std::string, std::optional<JsonDocument>, std::less<>> tables_;
     bool full_ = false;
     bool templateRoot_ = false;
 };

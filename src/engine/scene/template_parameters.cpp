@@ -48,13 +48,6 @@ bool isNameCharacter(char c, bool first) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (!first && c >= '0' && c <= '9');
 }
 
-bool isIdentifier(std::string_view name) {
-    if (name.empty()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (!isNameCharacter(name[i], i == 0)) return false;
-    return true;
-}
-
 std::vector<std::string> namesOf(const TemplateParameters& parameters) {
     std::vector<std::string> names;
     for (const TemplateParameter& p : parameters) names.push_back(p.name);
@@ -186,7 +179,8 @@ struct Use {
 void collectUses(const Json& node, const std::string& label, bool root, std::vector<Use>& uses) {
     if (node.is_string()) {
         const std::string& text = node.get_ref<const std::string&>();
-        if (!text.empty() && (text[0] == '$' || text[0] == '=')) uses.push_back({&node, label});
+        if (!text.empty() && (text[0] == '$' || text[0] == '=' || text.find("${") != std::string::npos))
+            uses.push_back({&node, label});
         return;
     }
     if (!node.is_structured()) return;
@@ -206,6 +200,13 @@ void collectUses(const Json& node, const std::string& label, bool root, std::vec
 }
 
 }  // namespace
+
+bool isIdentifierName(std::string_view name) {
+    if (name.empty()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (!isNameCharacter(name[i], i == 0)) return false;
+    return true;
+}
 
 const TemplateParameter* findParameter(const TemplateParameters& parameters, std::string_view name) {
     for (const TemplateParameter& p : parameters)
@@ -227,7 +228,7 @@ TemplateParameters readTemplateParameters(const JsonDocument& doc, ErrorList& er
     }
     for (const auto& [name, value] : declared->items()) {
         std::string problem;
-        if (!isIdentifier(name))
+        if (!isIdentifierName(name))
             problem = "is no name: letters, digits and \"_\", not starting with a digit";
         else if (ObjectReader::isObjectKey(name))
             problem = "would hide the object key of that name on every copy";
@@ -248,6 +249,40 @@ std::string parameterMismatch(const TemplateParameter& parameter, const Json& gi
     return "expected " + describeKind(parameter.value) + ", got " + describeJson(given);
 }
 
+namespace {
+
+// `text` with each "${name}" replaced by that parameter's string or number; empty with `problem`
+// saying why when one cannot be.
+std::optional<std::string> spliced(std::string_view text, const TemplateParameters& values,
+                                   std::string& problem) {
+    std::string out;
+    size_t at = 0;
+    for (size_t open; (open = text.find("${", at)) != std::string_view::npos;) {
+        const size_t close = text.find('}', open);
+        if (close == std::string_view::npos) {
+            problem = "\"${\" is not closed by \"}\"";
+            return std::nullopt;
+        }
+        const std::string_view name = text.substr(open + 2, close - open - 2);
+        const TemplateParameter* p = findParameter(values, name);
+        if (!p) {
+            problem = "unknown parameter " + inQuotes(name) + didYouMean(name, namesOf(values));
+            return std::nullopt;
+        }
+        if (!p->value.is_string() && !p->value.is_number()) {
+            problem = "only a string or a number stands inside a text, not " + describeJson(p->value);
+            return std::nullopt;
+        }
+        out.append(text.substr(at, open - at));
+        out += p->value.is_string() ? p->value.get<std::string>() : p->value.dump();
+        at = close + 1;
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+}  // namespace
+
 void applyTemplateParameters(JsonDocument& doc, const TemplateParameters& values, ErrorList& errors) {
     std::vector<Use> uses;
     collectUses(doc.root(), "root", true, uses);
@@ -256,7 +291,9 @@ void applyTemplateParameters(JsonDocument& doc, const TemplateParameters& values
         const std::string_view body = std::string_view(text).substr(1);
         std::string problem;
         std::optional<Json> value;
-        if (text[0] == '$') {
+        if (text.find("${") != std::string::npos) {
+            if (auto joined = spliced(text, values, problem)) value = Json(std::move(*joined));
+        } else if (text[0] == '$') {
             if (const TemplateParameter* p = findParameter(values, body))
                 value = p->value;
             else

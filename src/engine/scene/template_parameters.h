@@ -22,6 +22,9 @@ using TemplateParameters = std::vector<TemplateParameter>;
 // what is wrong with them goes to `errors`, naming the line.
 TemplateParameters readTemplateParameters(const JsonDocument& doc, ErrorList& errors);
 
+// Letters, digits and "_", not starting with a digit: what a parameter or a table may be called.
+bool isIdentifierName(std::string_view name);
+
 const TemplateParameter* findParameter(const TemplateParameters& parameters, std::string_view name);
 
 // Why `given` cannot stand for the parameter (`expected a list of 2 numbers, got the string "x"`);
@@ -31,6 +34,8 @@ std::string parameterMismatch(const TemplateParameter& parameter, const Json& gi
 // Puts the parameters' values in the template, everywhere but in its "parameters": a string "$size"
 // becomes the value of `size`, and a string "=size.x / 2 + 0.5" the number it comes to (numbers,
 // parameters that are numbers, `.x` and `.y` of a list of two, + - * / and brackets).
+// Inside a longer string, "${name}" stands for a parameter that is a string or a number:
+// "weaponSwitching.${select}".
 void applyTemplateParameters(JsonDocument& doc, const TemplateParameters& values, ErrorList& errors);
 
 }  // namespace pb
