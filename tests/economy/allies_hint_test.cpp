@@ -1,5 +1,6 @@
 // The Allies button is pointed out once in a player's life: the first time the coins reach the
-// cheapest ally, for a few seconds, and never again, also not in a later level.
+// cheapest ally, for a few seconds or until the ally shop opens, and never again, also not in a later
+// level.
 #include <gtest/gtest.h>
 
 #include "game/economy/allies_hint.h"
@@ -30,6 +31,17 @@ TEST_F(AlliesHintTest, ShowsOnceWhenTheCoinsFirstReachAnAlly) {
     ASSERT_NO_FATAL_FAILURE(startLevel(2, 400));
     frames(30);
     EXPECT_FALSE(bubbleShown()) << "once only";
+}
+
+TEST_F(AlliesHintTest, OpeningTheAllyShopAnswersIt) {
+    ASSERT_NO_FATAL_FAILURE(startLevel(1, 400));
+    frames(2);
+    ASSERT_TRUE(bubbleShown());
+    GameObject* panel = world.Find("allyShopPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    frames(2);
+    EXPECT_FALSE(bubbleShown()) << "the bubble would cover the open shop's edge";
 }
 
 }  // namespace

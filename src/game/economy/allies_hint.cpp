@@ -12,6 +12,7 @@ namespace pb {
 void alliesHint::describe(TypeBuilder<alliesHint>& t) {
     t.field("shop", &alliesHint::shop)
         .field("bubble", &alliesHint::bubble)
+        .field("panel", &alliesHint::panel)
         .field("seconds", &alliesHint::seconds);
 }
 
@@ -33,7 +34,8 @@ void alliesHint::Start() {
 }
 
 void alliesHint::Update() {
-    if (hideAt_ >= 0 && world().time().time >= hideAt_) {
+    const GameObject* shopOpen = panel.get();
+    if (hideAt_ >= 0 && (world().time().time >= hideAt_ || (shopOpen && shopOpen->activeInHierarchy()))) {
         hideAt_ = -1;
         if (GameObject* shown = bubble.get()) shown->SetActive(false);
     }

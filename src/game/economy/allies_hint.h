@@ -12,13 +12,14 @@ class shopManager;
 
 // Once in a player's life, the first time the coins reach the price of the cheapest ally in
 // `shop`, shows `bubble` (a pointer to the Allies button) for `seconds`; that it was shown is saved
-// ("hintAllies"), so it never comes again.
+// ("hintAllies"), so it never comes again. Opening the shop's `panel` answers it: the bubble goes.
 class alliesHint final : public Behaviour {
 public:
     static constexpr const char* kShownKey = "hintAllies";
 
     Ref<shopManager> shop;
     Ref<GameObject> bubble;
+    Ref<GameObject> panel;
     float seconds = 5;
 
     void Start() override;
