@@ -88,8 +88,15 @@ TEST_F(ReplayTest, ARecordingOfOtherContentStillReplaysWithOneWarning) {
 
 TEST_F(ReplayTest, AKilledRecordingKeepsWhatItPlayed) {
     auto recording = dir / "killed.jsonl";
-    std::string command = "timeout -s KILL 2 " PB_EXECUTABLE " --headless --autoplay --scene 1 --data-dir " +
-                          (dir / "killed").string() + " --record " + recording.string() + " >/dev/null 2>&1";
+    // Killed once the recording holds a good part of play, however slowly this machine runs it (a
+    // fixed wait caught too little under a sanitizer on a loaded machine).
+    std::string command = "bash -c '" PB_EXECUTABLE " --headless --autoplay --scene 1 --data-dir " +
+                          (dir / "killed").string() + " --record " + recording.string() +
+                          " >/dev/null 2>&1 & game=$!; for i in $(seq 1200); do"
+                          " [ -f " +
+                          recording.string() + " ] && [ $(wc -l < " + recording.string() +
+                          ") -gt 200 ] && break; kill -0 $game 2>/dev/null || break; sleep 0.1; done;"
+                          " kill -KILL $game; wait $game' 2>/dev/null";
     std::system(command.c_str());
     std::ifstream in(recording);
     std::string line, last;
