@@ -24,6 +24,7 @@ public:
     Ref<Text> nameTXT;
     Ref<fightBanner> banner;
 
+    void Awake() override;
     void Update() override;
 
     static void describe(TypeBuilder<bossBar>& t);
@@ -38,6 +39,9 @@ private:
     void lookForNewcomers();
     static int healthOf(const GameObject& boss);
 
+    // Room for the bosses and gates of a level, kept from the start so that one arriving mid-fight
+    // does not reach the heap.
+    static constexpr size_t kBossesKept = 16;
     std::vector<Boss> bosses_;
 };
 
