@@ -69,6 +69,19 @@ void World::keepRoomForAsManyAgain() {
         if (o->components_.capacity() > 0 && spareComponentLists_.size() < kMaxSpareLists)
             spareComponentLists_.emplace_back().reserve(o->components_.capacity());
     }
+    // What a fight adds to and takes from as it spawns, kills and schedules: room for as many
+    // components of each type again, and for every object to be going, or to have a call due, at once.
+    for (auto& list : byType_) list.reserve(2 * list.size());
+    behaviours_.reserve(2 * behaviours_.size());
+    runningHooks_.reserve(2 * runningHooks_.size());
+    const size_t objects = 2 * objects_.size();
+    constructed_.reserve(objects);
+    for (auto* list : {&startQueue_, &startingSpare_}) list->reserve(objects);
+    for (auto* list : {&destroyRequests_, &markStack_, &removingSpare_, &dyingSpare_}) list->reserve(objects);
+    delayedDestroys_.reserve(objects);
+    dueDestroys_.reserve(objects);
+    invokes_.reserve(objects);
+    dueInvokes_.reserve(objects);
     BlockPool::keepRoomForAsManyAgain();
     for (WorldSystem* s : systems_) s->keepRoomForAsManyAgain();
 }

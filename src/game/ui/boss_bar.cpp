@@ -42,7 +42,7 @@ int bossBar::healthOf(const GameObject& boss) {
     return 0;
 }
 
-void bossBar::Awake() {
+void bossBar::onAttached() {
     bosses_.reserve(kBossesKept);
 }
 

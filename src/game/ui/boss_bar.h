@@ -24,10 +24,12 @@ public:
     Ref<Text> nameTXT;
     Ref<fightBanner> banner;
 
-    void Awake() override;
     void Update() override;
 
     static void describe(TypeBuilder<bossBar>& t);
+
+protected:
+    void onAttached() override;
 
 private:
     enum class Kind { BossImp, Gate, FinalBoss };  // in the order the bar prefers them
