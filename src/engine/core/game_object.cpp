@@ -4,8 +4,12 @@
 
 namespace pb {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+GameObject::GameObject(World& world, std::string name) : world_(&world), ownName_(std::move(name)) {
     id_ = ObjectTable::add(this);
+}
+
+GameObject::GameObject(World& world, const std::string* keptName) : GameObject(world, std::string()) {
+    name_ = keptName;
 }
 
 void GameObject::setName(std::string name) {
@@ -184,7 +188,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (GameObject* child : children_)
-        if (child->name_ == name) return child;
+        if (*child->name_ == name) return child;
     return nullptr;
 }
 

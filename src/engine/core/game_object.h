@@ -46,7 +46,7 @@ public:
     // The n-th object its world made; unlike the id, the same in every run of the same game.
     uint64_t serial() const { return serial_; }
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return *name_; }
     void setName(std::string name);
 
     TagId tag() const { return tag_; }
@@ -127,6 +127,7 @@ public:
 private:
     friend class World;
     explicit GameObject(World& world, std::string name);
+    GameObject(World& world, const std::string* keptName);
     void notifyTransformSet(unsigned changes);
     void notifyChildren(unsigned changes);
     void refreshActiveInHierarchy(bool parentActive);
@@ -152,7 +153,9 @@ private:
 
     std::vector<std::unique_ptr<Component>> components_;
     ObjectId id_{};
-    std::string name_;
+    // The name is its own, or one kept for the program's life that the copies of a template share.
+    std::string ownName_;
+    const std::string* name_ = &ownName_;
     std::vector<GameObject*>* named_ = nullptr;  // the world's list of its name, once asked after
     TagId tag_ = kUntagged;
     int layer_ = 0;

@@ -69,12 +69,32 @@ void World::keepRoomForAsManyAgain() {
         if (o->components_.capacity() > 0 && spareComponentLists_.size() < kMaxSpareLists)
             spareComponentLists_.emplace_back().reserve(o->components_.capacity());
     }
+    // What a fight adds to and takes from as it spawns, kills and schedules: room for as many
+    // components of each type again, and for every object to be going, or to have a call due, at once.
+    for (auto& list : byType_) list.reserve(2 * list.size());
+    behaviours_.reserve(2 * behaviours_.size());
+    runningHooks_.reserve(2 * runningHooks_.size());
+    const size_t objects = 2 * objects_.size();
+    constructed_.reserve(objects);
+    for (auto* list : {&startQueue_, &startingSpare_}) list->reserve(objects);
+    for (auto* list : {&destroyRequests_, &markStack_, &removingSpare_, &dyingSpare_}) list->reserve(objects);
+    delayedDestroys_.reserve(objects);
+    dueDestroys_.reserve(objects);
+    invokes_.reserve(objects);
+    dueInvokes_.reserve(objects);
     BlockPool::keepRoomForAsManyAgain();
     for (WorldSystem* s : systems_) s->keepRoomForAsManyAgain();
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    return adopt(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))), parent);
+}
+
+GameObject& World::CreateObjectNamed(const std::string& keptName, GameObject* parent) {
+    return adopt(std::unique_ptr<GameObject>(new GameObject(*this, &keptName)), parent);
+}
+
+GameObject& World::adopt(std::unique_ptr<GameObject> owned, GameObject* parent) {
     GameObject& o = *owned;
     o.serial_ = ++nextSerial_;
     o.liveSlot_ = uint32_t(objects_.size());
@@ -349,7 +369,7 @@ World::Named& World::nameList(std::string_view name) const {
     if (it != named_.end()) return it->second;
     Named& list = named_.emplace(std::string(name), Named{}).first->second;
     for (const auto& o : objects_)
-        if (o->name_ == name) {
+        if (*o->name_ == name) {
             o->named_ = &list;
             list.push_back(o.get());
         }
@@ -357,7 +377,7 @@ World::Named& World::nameList(std::string_view name) const {
 }
 
 void World::joinNamed(GameObject& object) {
-    auto it = named_.find(object.name_);
+    auto it = named_.find(*object.name_);
     if (it == named_.end()) return;
     object.named_ = &it->second;
     it->second.push_back(&object);
@@ -382,7 +402,8 @@ void World::leaveNamed(GameObject& object) {
 
 void World::renamed(GameObject& object, std::string name) {
     leaveNamed(object);
-    object.name_ = std::move(name);
+    object.ownName_ = std::move(name);
+    object.name_ = &object.ownName_;
     joinNamed(object);
 }
 
@@ -714,7 +735,7 @@ uint64_t World::stateHash() const {
     std::sort(ordered.begin(), ordered.end(),
               [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
     for (const GameObject* o : ordered) {
-        hash.mix(o->name_.data(), o->name_.size());
+        hash.mix(o->name_->data(), o->name_->size());
         Vec2 p = o->position();
         float r = o->rotation();
         hash.mix(&p, sizeof p);

@@ -60,6 +60,9 @@ public:
 
     // ---- objects ----
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // The same with a name that outlives the world (one from internName), shared rather than copied:
+    // a template's copies take no room for their names.
+    GameObject& CreateObjectNamed(const std::string& keptName, GameObject* parent = nullptr);
     // A copy of a template at a world position; with no rotation given the copy keeps the template's.
     GameObject& Instantiate(const ObjectTemplate& tmpl, Vec2 position,
                             std::optional<float> rotation = std::nullopt, GameObject* parent = nullptr);
@@ -201,6 +204,7 @@ private:
     void behaviourEnabledChanged(Behaviour& behaviour);
 
     void renamed(GameObject& object, std::string name);
+    GameObject& adopt(std::unique_ptr<GameObject> owned, GameObject* parent);
     // A name's list is made the first time the name is asked after; objects join it from then on.
     Named& nameList(std::string_view name) const;
     void joinNamed(GameObject& object);

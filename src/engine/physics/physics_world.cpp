@@ -12,6 +12,8 @@ namespace pb {
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr size_t kContactsKeptAtLeast = 2048;
+constexpr size_t kContactsKeptPerCollider = 2;  // of twice the colliders the scene was built with
 }  // namespace
 
 // Box2D calls these inside the step, and from DestroyBody, DestroyFixture and SetEnabled: they only
@@ -84,6 +86,14 @@ void PhysicsWorld::keepRoomForAsManyAgain() {
     refreshSpare_.reserve(colliders);
     moveQueue_.reserve(bodies);
     moveSpare_.reserve(bodies);
+    movers_.reserve(bodies);
+    // A crowd closing in makes several contacts a collider, sensors included; Box2D would otherwise
+    // grow its contact blocks and pair buffer on the step that first makes that many.
+    const size_t contacts = std::max(kContactsKeptAtLeast, kContactsKeptPerCollider * colliders);
+    box2d_->ReserveContacts(int32(contacts));
+    pairs_.reserve(contacts);
+    changed_.reserve(contacts);
+    changedSpare_.reserve(contacts);
 }
 
 void PhysicsWorld::queueRefresh(Collider2D& collider) {

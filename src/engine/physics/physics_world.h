@@ -115,8 +115,12 @@ private:
     std::unique_ptr<ContactCounter> counter_;
     std::unique_ptr<b2World> box2d_;
 #if __has_include(<memory_resource>)
-    // Pairs come and go with every shot that lands; their nodes are kept for the next ones.
-    std::pmr::unsynchronized_pool_resource pairNodes_;
+    // Pairs come and go with every shot that lands; their nodes are kept for the next ones, and the
+    // pool's first chunks come from room set aside with the world rather than from the heap mid-fight.
+    static constexpr size_t kPairRoomBytes = size_t(1) << 20;
+    std::unique_ptr<std::byte[]> pairRoomBytes_ = std::make_unique<std::byte[]>(kPairRoomBytes);
+    std::pmr::monotonic_buffer_resource pairRoom_{pairRoomBytes_.get(), kPairRoomBytes};
+    std::pmr::unsynchronized_pool_resource pairNodes_{&pairRoom_};
     std::pmr::unordered_map<PairKey, Pair, PairKeyHash> pairs_{&pairNodes_};
 #else
     // The browser build's library has no pool resources; its pairs take their nodes from the heap.

@@ -1,5 +1,6 @@
 #include "engine/scene/object_tree.h"
 
+#include "engine/core/interned_name.h"
 #include "engine/core/scratch.h"
 #include "engine/core/world.h"
 
@@ -25,7 +26,8 @@ void ObjectTree::build(World& world, GameObject* parent, std::vector<GameObject*
     created.clear();
     created.reserve(objects.size());
     for (const ObjectDesc& d : objects) {
-        GameObject& o = world.CreateObject(d.name, d.parent < 0 ? parent : created[size_t(d.parent)]);
+        GameObject& o =
+            world.CreateObjectNamed(internName(d.name), d.parent < 0 ? parent : created[size_t(d.parent)]);
         o.setLocalPosition(d.position);
         if (d.rotation != 0) o.setLocalRotation(d.rotation);
         if (d.scale != Vec2{1, 1}) o.setLocalScale(d.scale);

@@ -21,6 +21,11 @@ Scratch<Binding>& bindingsScratch() {
 }
 }  // namespace
 
+Scratch<Button::Listener>& Button::listenersScratch() {
+    static thread_local Scratch<Listener> scratch;
+    return scratch;
+}
+
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
@@ -58,17 +63,18 @@ bool Button::Click() {
     if (!gameObject().activeInHierarchy()) return false;
     // A call may add or remove listeners, or switch this button off; the press still runs what was
     // bound when it began.
-    std::vector<Listener> listeners = listeners_;
+    auto listeners = listenersScratch().take();
+    listeners->assign(listeners_.begin(), listeners_.end());
     if (!interactable) {
-        run(listeners, Listen::refused);
+        run(*listeners, Listen::refused);
         return false;
     }
     if (auto* events = world().FindObjectOfType<EventSystem>()) events->SetSelectedGameObject(&gameObject());
     auto bindings = bindingsScratch().take();
     bindings->assign(onClick.begin(), onClick.end());
-    run(listeners, Listen::beforeBindings);
+    run(*listeners, Listen::beforeBindings);
     for (const Binding& b : *bindings) b.invoke();
-    run(listeners, Listen::afterBindings);
+    run(*listeners, Listen::afterBindings);
     return true;
 }
 
@@ -78,6 +84,10 @@ void Button::Hold() {
     auto bindings = bindingsScratch().take();
     bindings->assign(onHold.begin(), onHold.end());
     for (const Binding& b : *bindings) b.invoke();
+}
+
+void Button::onAttached() {
+    listeners_.reserve(kListenersKept);
 }
 
 void Button::onActiveChanged(bool activeInHierarchy) {

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
+#include "engine/core/scratch.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_style.h"
 
@@ -91,6 +92,7 @@ public:
     static void describe(TypeBuilder<Button>& t);
 
 protected:
+    void onAttached() override;
     // A button that leaves the screen while held starts afresh when it comes back.
     void onActiveChanged(bool activeInHierarchy) override;
 
@@ -101,6 +103,10 @@ private:
         std::function<void()> call;
     };
     static void run(const std::vector<Listener>& listeners, Listen when);
+    static Scratch<Listener>& listenersScratch();
+    // Room kept from the button's building for the listeners its neighbours add as they wake, which
+    // for a panel's buttons is when the panel first opens, in the middle of play.
+    static constexpr size_t kListenersKept = 4;
     std::vector<Listener> listeners_;
     ListenerId nextListener_ = 1;
     bool pressed_ = false;

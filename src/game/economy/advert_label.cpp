@@ -1,7 +1,5 @@
 #include "game/economy/advert_label.h"
 
-#include <string_view>
-
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/platform/advertising.h"
@@ -15,7 +13,6 @@ void advertLabel::describe(TypeBuilder<advertLabel>& t) {
 }
 
 void advertLabel::Start() {
-    if (Text* text = label.get()) own_ = text->text;
     Update();
 }
 
@@ -25,8 +22,10 @@ void advertLabel::Update() {
     const Advertising* ads = world().service<Advertising>();
     // Set only on a change: the label is read every frame and mostly stays as it is.
     const bool available = ads && ads->available();
-    const std::string_view wanted = available ? std::string_view(own_) : "no advert available";
-    if (text->text != wanted) text->text.assign(wanted);
+    if (available != showingOwn_) {
+        text->text.swap(other_);
+        showingOwn_ = available;
+    }
     if (Button* button = gameObject().GetComponent<Button>()) button->setGreyed(!available);
 }
 

@@ -24,7 +24,10 @@ public:
     static void describe(TypeBuilder<advertLabel>& t);
 
 private:
-    std::string own_;
+    // The text not shown waits here with its room, made with the scene, so that a change of state,
+    // or the panel opening, is a swap rather than a copy.
+    std::string other_{"no advert available"};
+    bool showingOwn_ = true;
 };
 
 }  // namespace pb

@@ -42,6 +42,10 @@ int bossBar::healthOf(const GameObject& boss) {
     return 0;
 }
 
+void bossBar::onAttached() {
+    bosses_.reserve(kBossesKept);
+}
+
 void bossBar::lookForNewcomers() {
     std::erase_if(bosses_,
                   [](const Boss& b) { return !b.object.get() || b.object.get()->destroyRequested(); });
@@ -55,7 +59,8 @@ void bossBar::lookForNewcomers() {
         bosses_.push_back({Ref<GameObject>(o), kind, std::max(1, healthOf(o))});
         if (!arrived || kind > *arrived) arrived = kind;
     };
-    for (bossImpDamage* imp : world().FindObjectsOfType<bossImpDamage>())
+    // Looked at every frame, so the live components are walked in place rather than listed.
+    for (Component* imp : world().componentsOfType(typeIdOf<bossImpDamage>()))
         add(imp->gameObject(), imp->gameObject().name() == kFinalBossName ? Kind::FinalBoss : Kind::BossImp);
     for (GameObject* gate : world().tagged(kGateTag)) add(*gate, Kind::Gate);
     if (arrived)

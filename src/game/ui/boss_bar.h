@@ -28,6 +28,9 @@ public:
 
     static void describe(TypeBuilder<bossBar>& t);
 
+protected:
+    void onAttached() override;
+
 private:
     enum class Kind { BossImp, Gate, FinalBoss };  // in the order the bar prefers them
     struct Boss {
@@ -38,6 +41,9 @@ private:
     void lookForNewcomers();
     static int healthOf(const GameObject& boss);
 
+    // Room for the bosses and gates of a level, kept from the start so that one arriving mid-fight
+    // does not reach the heap.
+    static constexpr size_t kBossesKept = 16;
     std::vector<Boss> bosses_;
 };
 
