@@ -18,7 +18,7 @@
 #include "table.h"
 
 #include "engine/scene/template_library.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/economy/shop_manager.h"
 #include "game/level/endless_arena.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/host/frontend.h"
 #include "engine/host/game_host.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/game_types.h"
 #include "game/pilot/pilot.h"
 

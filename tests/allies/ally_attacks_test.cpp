@@ -15,10 +15,11 @@ namespace {
 
 // The kinds the switches and guns react to; robots and the alien are left to others.
 constexpr ReceiverKind kFoeKinds[] = {
-    kindOf<enemydamage>, kindOf<bossImpDamage>, kindOf<SpawnPointDamage>, kindOf<clownDamage>,
-    kindOf<gassyDamage>, kindOf<speedDamage>,   kindOf<rollerDamage>,
+    ReceiverKind::enemydamage,  ReceiverKind::bossImpDamage, ReceiverKind::SpawnPointDamage,
+    ReceiverKind::clownDamage,  ReceiverKind::gassyDamage,   ReceiverKind::speedDamage,
+    ReceiverKind::rollerDamage,
 };
-constexpr ReceiverKind kIgnoredKinds[] = {kindOf<robotDamage>, kindOf<alienexp>};
+constexpr ReceiverKind kIgnoredKinds[] = {ReceiverKind::robotDamage, ReceiverKind::alienexp};
 
 class AllyAttackTest : public testing::Test {
 protected:
@@ -82,12 +83,12 @@ TEST_F(AttackSwitchTest, TheSpinySoundStartsOnAFoesEntryAndIsNotRestartedWhilePl
     game.frame();
     game.audio.clearPlays();
 
-    GameObject& robot = addFoe(kindOf<robotDamage>);
+    GameObject& robot = addFoe(ReceiverKind::robotDamage);
     spiny.OnTriggerEnter2D(colliderOf(robot));
     EXPECT_FALSE(laugh.isPlaying());
     GameObject& foe = game.addTarget("foe");
-    test::addReceiver(foe, kindOf<enemydamage>, 100);
-    test::addReceiver(foe, kindOf<gassyDamage>, 100);
+    test::addReceiver(foe, ReceiverKind::enemydamage, 100);
+    test::addReceiver(foe, ReceiverKind::gassyDamage, 100);
     spiny.OnTriggerEnter2D(colliderOf(foe));  // two kinds, one start
     EXPECT_EQ(game.audio.countOf("spinyLaugh"), 1u);
     spiny.OnTriggerEnter2D(colliderOf(foe));
@@ -162,7 +163,7 @@ TEST_F(AllyGunTest, TheFireRateAllowsOneShotPerContactAndNoneTooSoon) {
         Behaviour& gun = addGun(c);
         GameObject& many = game.addTarget("foe");
         for (ReceiverKind kind : kFoeKinds) test::addReceiver(many, kind, 100);
-        GameObject& foe = addFoe(kindOf<enemydamage>);
+        GameObject& foe = addFoe(ReceiverKind::enemydamage);
         at(1);
         gun.OnTriggerEnter2D(colliderOf(many));
         EXPECT_EQ(shots(), 1u) << "seven kinds, one shot";
@@ -198,37 +199,37 @@ const std::vector<std::string> kBurst{"hit", "explosion"};
 const StrikeCase kStrikes[] = {
     {"myClub",
      5,
-     {{kindOf<robotDamage>, true, {"metal"}, false},
-      {kindOf<alienexp>, false, {}, false},
-      {kindOf<enemydamage>, true, kHit, false},
-      {kindOf<bossImpDamage>, true, kHit, false},
-      {kindOf<SpawnPointDamage>, false, {}, false},
-      {kindOf<clownDamage>, true, kHit, false},
-      {kindOf<gassyDamage>, true, kHit, false},
-      {kindOf<speedDamage>, true, kHit, false},
-      {kindOf<rollerDamage>, true, kHit, false}}},
+     {{ReceiverKind::robotDamage, true, {"metal"}, false},
+      {ReceiverKind::alienexp, false, {}, false},
+      {ReceiverKind::enemydamage, true, kHit, false},
+      {ReceiverKind::bossImpDamage, true, kHit, false},
+      {ReceiverKind::SpawnPointDamage, false, {}, false},
+      {ReceiverKind::clownDamage, true, kHit, false},
+      {ReceiverKind::gassyDamage, true, kHit, false},
+      {ReceiverKind::speedDamage, true, kHit, false},
+      {ReceiverKind::rollerDamage, true, kHit, false}}},
     {"myhammer",
      5,
-     {{kindOf<robotDamage>, true, {"metal"}, false},
-      {kindOf<alienexp>, false, {}, false},
-      {kindOf<enemydamage>, true, kBurst, true},
-      {kindOf<bossImpDamage>, true, kBurst, true},
-      {kindOf<SpawnPointDamage>, false, {}, false},
-      {kindOf<clownDamage>, true, kBurst, true},
-      {kindOf<gassyDamage>, true, kBurst, true},
-      {kindOf<speedDamage>, true, kBurst, true},
-      {kindOf<rollerDamage>, true, kBurst, true}}},
+     {{ReceiverKind::robotDamage, true, {"metal"}, false},
+      {ReceiverKind::alienexp, false, {}, false},
+      {ReceiverKind::enemydamage, true, kBurst, true},
+      {ReceiverKind::bossImpDamage, true, kBurst, true},
+      {ReceiverKind::SpawnPointDamage, false, {}, false},
+      {ReceiverKind::clownDamage, true, kBurst, true},
+      {ReceiverKind::gassyDamage, true, kBurst, true},
+      {ReceiverKind::speedDamage, true, kBurst, true},
+      {ReceiverKind::rollerDamage, true, kBurst, true}}},
     {"wizardAttack",
      30,
-     {{kindOf<robotDamage>, true, {}, false},
-      {kindOf<alienexp>, false, {}, false},
-      {kindOf<enemydamage>, true, {}, false},
-      {kindOf<bossImpDamage>, true, {}, false},
-      {kindOf<SpawnPointDamage>, false, {}, false},
-      {kindOf<clownDamage>, true, {}, false},
-      {kindOf<gassyDamage>, true, {}, false},
-      {kindOf<speedDamage>, false, {}, false},
-      {kindOf<rollerDamage>, false, {}, false}}},
+     {{ReceiverKind::robotDamage, true, {}, false},
+      {ReceiverKind::alienexp, false, {}, false},
+      {ReceiverKind::enemydamage, true, {}, false},
+      {ReceiverKind::bossImpDamage, true, {}, false},
+      {ReceiverKind::SpawnPointDamage, false, {}, false},
+      {ReceiverKind::clownDamage, true, {}, false},
+      {ReceiverKind::gassyDamage, true, {}, false},
+      {ReceiverKind::speedDamage, false, {}, false},
+      {ReceiverKind::rollerDamage, false, {}, false}}},
 };
 
 using AllyStrikeTest = AllyAttackTest;
@@ -256,18 +257,18 @@ TEST_F(AllyStrikeTest, AContactStrikesEachListedReceiverOnceWithItsSoundsAndShak
 TEST_F(AllyStrikeTest, AnObjectWithSeveralReceiversIsStruckThroughEachAndAClubFinishesItsFoe) {
     auto& club = ally.AddComponent<myClub>();
     GameObject& both = game.addTarget("foe");
-    test::addReceiver(both, kindOf<robotDamage>, 20);
-    test::addReceiver(both, kindOf<enemydamage>, 20);
-    GameObject& foe = addFoe(kindOf<enemydamage>, 8);
+    test::addReceiver(both, ReceiverKind::robotDamage, 20);
+    test::addReceiver(both, ReceiverKind::enemydamage, 20);
+    GameObject& foe = addFoe(ReceiverKind::enemydamage, 8);
     game.frame();  // slider receivers fill up on their first frame
     game.audio.clearPlays();
     club.OnTriggerEnter2D(colliderOf(both));
-    EXPECT_EQ(test::healthOf(both, kindOf<robotDamage>), 15);
-    EXPECT_EQ(test::healthOf(both, kindOf<enemydamage>), 15);
+    EXPECT_EQ(test::healthOf(both, ReceiverKind::robotDamage), 15);
+    EXPECT_EQ(test::healthOf(both, ReceiverKind::enemydamage), 15);
     EXPECT_EQ(game.sounds(), (std::vector<std::string>{"metal", "hit"}));
 
     club.OnTriggerEnter2D(colliderOf(foe));
-    EXPECT_EQ(test::healthOf(foe, kindOf<enemydamage>), 3);
+    EXPECT_EQ(test::healthOf(foe, ReceiverKind::enemydamage), 3);
     club.OnTriggerEnter2D(colliderOf(foe));
     const ObjectId id = foe.id();
     game.frame();

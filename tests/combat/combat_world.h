@@ -6,9 +6,8 @@
 
 #include "engine/core/prefab.h"
 #include "engine/physics/collider2d.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/combat/hit_checks.h"
-#include "game/combat/simple_receivers.h"
-#include "game/combat/slider_receivers.h"
 #include "support/game_world.h"
 
 namespace pb::test {
@@ -61,45 +60,30 @@ struct CombatWorld : GameWorld {
 template <class R>
 R& addReceiver(GameObject& o, int health) {
     R& r = o.AddComponent<R>();
-    if constexpr (requires { r.maxHealth; })
-        r.maxHealth = health;
-    else
-        r.health = health;
+    // A kind reads only the one its rules keep.
+    r.maxHealth = health;
+    r.health = health;
     return r;
-}
-
-// Calls `visit.template operator()<R>()` with the receiver class of the kind.
-template <class Visit>
-void withReceiverOf(ReceiverKind kind, Visit&& visit) {
-    EnemyReceivers::forEach([&]<class Entry>() {
-        if (kindOf<typename Entry::Type> == kind) visit.template operator()<typename Entry::Type>();
-    });
 }
 
 // Adds a receiver of the kind; slider kinds take `health` as their maximum on their first frame.
 inline void addReceiver(GameObject& o, ReceiverKind kind, int health) {
-    withReceiverOf(kind, [&]<class R>() { addReceiver<R>(o, health); });
+    withReceiverClass(kind, [&]<class R>() { addReceiver<R>(o, health); });
 }
 
 template <class R>
 int healthOf(const GameObject& o) {
-    const R& r = *o.GetComponent<R>();
-    if constexpr (requires { r.currentHealth; })
-        return r.currentHealth;
-    else
-        return r.health;
+    return o.GetComponent<R>()->healthLeft();
 }
 
 inline int healthOf(const GameObject& o, ReceiverKind kind) {
-    int health = 0;
-    withReceiverOf(kind, [&]<class R>() { health = healthOf<R>(o); });
-    return health;
+    return receiverOf(o, kind)->healthLeft();
 }
 
 inline constexpr ReceiverKind kAllReceiverKinds[] = {
-    kindOf<robotDamage>,   kindOf<alienexp>,         kindOf<enemydamage>,
-    kindOf<bossImpDamage>, kindOf<SpawnPointDamage>, kindOf<clownDamage>,
-    kindOf<gassyDamage>,   kindOf<speedDamage>,      kindOf<rollerDamage>,
+    ReceiverKind::robotDamage,   ReceiverKind::alienexp,         ReceiverKind::enemydamage,
+    ReceiverKind::bossImpDamage, ReceiverKind::SpawnPointDamage, ReceiverKind::clownDamage,
+    ReceiverKind::gassyDamage,   ReceiverKind::speedDamage,      ReceiverKind::rollerDamage,
 };
 
 }  // namespace pb::test

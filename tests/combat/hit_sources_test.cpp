@@ -36,18 +36,19 @@ const CheckListCase kCheckLists[] = {
     {"speedBullet", addSource<speedBullet>, kEveryKind, {"metal", "metal"}},
     {"firegun",
      addSource<firegun>,
-     {kindOf<robotDamage>, kindOf<alienexp>, kindOf<enemydamage>, kindOf<bossImpDamage>, kindOf<gassyDamage>,
-      kindOf<SpawnPointDamage>, kindOf<clownDamage>},
+     {ReceiverKind::robotDamage, ReceiverKind::alienexp, ReceiverKind::enemydamage,
+      ReceiverKind::bossImpDamage, ReceiverKind::gassyDamage, ReceiverKind::SpawnPointDamage,
+      ReceiverKind::clownDamage},
      {}},
     {"clowngun1",
      addSource<clowngun1>,
-     {kindOf<robotDamage>, kindOf<alienexp>, kindOf<enemydamage>, kindOf<bossImpDamage>, kindOf<gassyDamage>,
-      kindOf<clownDamage>},
+     {ReceiverKind::robotDamage, ReceiverKind::alienexp, ReceiverKind::enemydamage,
+      ReceiverKind::bossImpDamage, ReceiverKind::gassyDamage, ReceiverKind::clownDamage},
      {"pop"}},
     {"chainSaw",
      addSource<chainSaw>,
-     {kindOf<robotDamage>, kindOf<enemydamage>, kindOf<bossImpDamage>, kindOf<gassyDamage>,
-      kindOf<SpawnPointDamage>, kindOf<clownDamage>},
+     {ReceiverKind::robotDamage, ReceiverKind::enemydamage, ReceiverKind::bossImpDamage,
+      ReceiverKind::gassyDamage, ReceiverKind::SpawnPointDamage, ReceiverKind::clownDamage},
      kSevenSi},
 };
 
@@ -83,32 +84,37 @@ struct ContactCase {
 const ContactCase kContacts[] = {
     {"bullet kills a robot",
      addSource<bullet>,
-     kindOf<robotDamage>,
+     ReceiverKind::robotDamage,
      30,
      {"explosion1", "explosion", "metal"},
      0},
-    {"bullet strikes an alien", addSource<bullet>, kindOf<alienexp>, 100, {"metal"}, 70},
-    {"bullet strikes an enemy", addSource<bullet>, kindOf<enemydamage>, 100, {}, 70},
+    {"bullet strikes an alien", addSource<bullet>, ReceiverKind::alienexp, 100, {"metal"}, 70},
+    {"bullet strikes an enemy", addSource<bullet>, ReceiverKind::enemydamage, 100, {}, 70},
     {"bullet strikes a bare collider", addSource<bullet>, std::nullopt, 0, {}, 0},
-    {"clown spray pops at a power pack", addSource<clowngun1>, kindOf<SpawnPointDamage>, 600, {"pop"}, 600},
+    {"clown spray pops at a power pack",
+     addSource<clowngun1>,
+     ReceiverKind::SpawnPointDamage,
+     600,
+     {"pop"},
+     600},
     {"clown spray pops before the enemy step",
      addSource<clowngun1>,
-     kindOf<enemydamage>,
+     ReceiverKind::enemydamage,
      30,
      {"pop", "impact"},
      0},
     {"clown spray pops after the robot step",
      addSource<clowngun1>,
-     kindOf<robotDamage>,
+     ReceiverKind::robotDamage,
      30,
      {"explosion1", "explosion", "pop"},
      0},
     {"clown spray pops at nothing", addSource<clowngun1>, std::nullopt, 0, {"pop"}, 0},
-    {"fire gun burns a power pack", addSource<firegun>, kindOf<SpawnPointDamage>, 600, {}, 570},
-    {"chain saw cuts a power pack", addSource<chainSaw>, kindOf<SpawnPointDamage>, 600, {"si"}, 570},
+    {"fire gun burns a power pack", addSource<firegun>, ReceiverKind::SpawnPointDamage, 600, {}, 570},
+    {"chain saw cuts a power pack", addSource<chainSaw>, ReceiverKind::SpawnPointDamage, 600, {"si"}, 570},
     {"chain saw cuts a boss twice as loud",
      addSource<chainSaw>,
-     kindOf<bossImpDamage>,
+     ReceiverKind::bossImpDamage,
      100,
      {"si", "si"},
      70},
@@ -136,8 +142,9 @@ TEST(HitSourceTest, TheSawsBloodEndsShownOnlyOnAClown) {
     auto& saw = game.world.CreateObject("saw").AddComponent<chainSaw>();
     saw.blood = blood;
     const std::pair<std::optional<ReceiverKind>, bool> contacts[] = {
-        {kindOf<clownDamage>, true},  {kindOf<bossImpDamage>, false}, {kindOf<clownDamage>, true},
-        {kindOf<robotDamage>, false}, {kindOf<gassyDamage>, false},   {std::nullopt, false},
+        {ReceiverKind::clownDamage, true},  {ReceiverKind::bossImpDamage, false},
+        {ReceiverKind::clownDamage, true},  {ReceiverKind::robotDamage, false},
+        {ReceiverKind::gassyDamage, false}, {std::nullopt, false},
     };
     game.frame();
     EXPECT_FALSE(blood.activeSelf());
@@ -165,7 +172,7 @@ protected:
     }
     GameObject& addEnemy(Vec2 position = {}) {
         GameObject& o = game.addTarget("enemy", position);
-        addReceiver(o, kindOf<enemydamage>, 100);
+        addReceiver(o, ReceiverKind::enemydamage, 100);
         return o;
     }
 
@@ -180,7 +187,7 @@ TEST_F(ProjectileTest, ABulletStopsAtWhatItTouchesAndLeavesOneEffect) {
         game.frame(0.02f);
         shot->GetComponent<bullet>()->OnTriggerEnter2D(game.colliderOf(target));
         if (withEnemy) {
-            EXPECT_EQ(healthOf(target, kindOf<enemydamage>), 70);
+            EXPECT_EQ(healthOf(target, ReceiverKind::enemydamage), 70);
         }
         EXPECT_TRUE(game.sounds().empty());
         ASSERT_EQ(game.countNamed("effect"), 1u);
@@ -203,8 +210,8 @@ TEST_F(ProjectileTest, ABulletTouchingTwoEnemiesInOneStepStrikesOnlyTheFirst) {
     game.frame(0.02f);
     shot.OnTriggerEnter2D(game.colliderOf(first));
     shot.OnTriggerEnter2D(game.colliderOf(second));
-    EXPECT_EQ(healthOf(first, kindOf<enemydamage>), 70);
-    EXPECT_EQ(healthOf(second, kindOf<enemydamage>), 100);
+    EXPECT_EQ(healthOf(first, ReceiverKind::enemydamage), 70);
+    EXPECT_EQ(healthOf(second, ReceiverKind::enemydamage), 100);
     EXPECT_EQ(game.countNamed("effect"), 1u);
 }
 
@@ -222,7 +229,7 @@ TEST_F(ProjectileTest, GeneralAndSpeedBulletsFlyOnUntilTheirLifetimeEnds) {
             shot->setPosition({x, 0});
             p.OnTriggerEnter2D(game.colliderOf(*enemies.back()));
         }
-        for (GameObject* enemy : enemies) EXPECT_EQ(healthOf(*enemy, kindOf<enemydamage>), 70);
+        for (GameObject* enemy : enemies) EXPECT_EQ(healthOf(*enemy, ReceiverKind::enemydamage), 70);
         EXPECT_EQ(game.countNamed("effect"), 3u);
         EXPECT_EQ(game.world.Find("effect")->position(), (Vec2{1, 0}));
 

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/pilot/pilot.h"
 #include "support/level_session.h"
 

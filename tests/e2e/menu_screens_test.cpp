@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/level/first_story.h"
 #include "game/level/level_unlock.h"
 #include "game/level/rateus.h"

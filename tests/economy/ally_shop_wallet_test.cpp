@@ -5,7 +5,7 @@
 
 #include "engine/platform/settings_store.h"
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/economy/coin_text.h"
 #include "game/economy/shop_manager.h"
 #include "support/game_world.h"

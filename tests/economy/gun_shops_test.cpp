@@ -13,7 +13,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/economy/ammo_shop.h"
 #include "game/economy/button_info2.h"
 #include "game/economy/coin_saver.h"

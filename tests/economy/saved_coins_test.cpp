@@ -7,7 +7,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/host/frontend.h"
 #include "engine/host/game_host.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/economy/game_services.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"

@@ -122,7 +122,7 @@ TEST(HostileHitTest, EnemiesWallsAndAlliesWithTheSliderReceiverArePassedOver) {
         test::EnemyWorld game;
         game.keepLevelGoing();
         GameObject& foe = game.addTarget("enemy");
-        test::addReceiver(foe, kindOf<enemydamage>, 100);
+        test::addReceiver(foe, ReceiverKind::enemydamage, 100);
         GameObject& wall = game.addTarget("wall");
         GameObject& sliderAlly = game.addTarget("ally");
         sliderAlly.AddComponent<aidDamage>();
@@ -130,7 +130,7 @@ TEST(HostileHitTest, EnemiesWallsAndAlliesWithTheSliderReceiverArePassedOver) {
         game.frame();
         game.audio.clearPlays();
         for (GameObject* o : {&foe, &wall, &sliderAlly}) source.OnTriggerEnter2D(game.colliderOf(*o));
-        EXPECT_EQ(test::healthOf(foe, kindOf<enemydamage>), 100);
+        EXPECT_EQ(test::healthOf(foe, ReceiverKind::enemydamage), 100);
         EXPECT_EQ(sliderAlly.GetComponent<aidDamage>()->currentHealth, 100);
         expectOutcome(game, kDamageOnly, source);
     }

@@ -6,7 +6,7 @@
 #include "engine/core/registry.h"
 #include "engine/host/game_host.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/economy/shop_manager.h"
 #include "game/game_types.h"
 #include "game/services/camera_shake.h"

@@ -42,7 +42,7 @@ TEST(GameLayers, EveryIncludeOfTheGameGoesDownTheLayers) {
 // The include a coin balance kept in the shop brought: the death reward reaching up into the economy.
 TEST(GameLayers, AnIncludeUpTheLayersIsNamed) {
     const std::vector<Include> includes{
-        {"combat/receiver_rules.cpp", 4, "game/economy/shop_manager.h"},
+        {"combat/damage_receiver.cpp", 4, "game/economy/shop_manager.h"},
         {"economy/shop_manager.h", 3, "engine/core/component.h"},
         {"economy/gun_ownership.h", 9, "game/shared/gun_table.h"},
         {"level/quit.cpp", 2, "app/options.h"},
@@ -50,7 +50,7 @@ TEST(GameLayers, AnIncludeUpTheLayersIsNamed) {
     EXPECT_EQ(
         test::layerViolations(includes, kGame),
         (std::vector<std::string>{
-            "src/game/combat/receiver_rules.cpp:4: #include \"game/economy/shop_manager.h\": combat sits "
+            "src/game/combat/damage_receiver.cpp:4: #include \"game/economy/shop_manager.h\": combat sits "
             "below economy",
             "src/game/level/quit.cpp:2: #include \"app/options.h\": the game includes nothing but the engine "
             "and itself"}));

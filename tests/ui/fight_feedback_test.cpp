@@ -10,7 +10,7 @@
 #include "engine/ui/floating_numbers.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/shared/player_options.h"
 #include "game/ui/boss_bar.h"
 #include "game/ui/fight_banner.h"

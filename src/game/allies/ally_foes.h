@@ -11,8 +11,9 @@ class GameObject;
 // The receivers that make an entering object something an ally's attack switch or gun reacts to.
 // Robots are left to the melee allies, which strike them too.
 inline constexpr std::array kAllyFoeKinds{
-    kindOf<enemydamage>, kindOf<bossImpDamage>, kindOf<SpawnPointDamage>, kindOf<clownDamage>,
-    kindOf<gassyDamage>, kindOf<speedDamage>,   kindOf<rollerDamage>,
+    ReceiverKind::enemydamage,  ReceiverKind::bossImpDamage, ReceiverKind::SpawnPointDamage,
+    ReceiverKind::clownDamage,  ReceiverKind::gassyDamage,   ReceiverKind::speedDamage,
+    ReceiverKind::rollerDamage,
 };
 
 // How many of those kinds the object carries.

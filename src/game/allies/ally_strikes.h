@@ -37,24 +37,25 @@ public:
 };
 
 inline constexpr StrikeStep kMyClubSteps[] = {
-    {{kindOf<robotDamage>, {"metal"}}}, {{kindOf<enemydamage>, {"hit"}}}, {{kindOf<bossImpDamage>, {"hit"}}},
-    {{kindOf<clownDamage>, {"hit"}}},   {{kindOf<gassyDamage>, {"hit"}}}, {{kindOf<speedDamage>, {"hit"}}},
-    {{kindOf<rollerDamage>, {"hit"}}},
+    {{ReceiverKind::robotDamage, {"metal"}}}, {{ReceiverKind::enemydamage, {"hit"}}},
+    {{ReceiverKind::bossImpDamage, {"hit"}}}, {{ReceiverKind::clownDamage, {"hit"}}},
+    {{ReceiverKind::gassyDamage, {"hit"}}},   {{ReceiverKind::speedDamage, {"hit"}}},
+    {{ReceiverKind::rollerDamage, {"hit"}}},
 };
 // Robots only clang; the flesh-and-blood kinds burst with a shake.
 inline constexpr StrikeStep kMyHammerSteps[] = {
-    {{kindOf<robotDamage>, {"metal"}}},
-    {{kindOf<enemydamage>, {"hit", "explosion"}}, true},
-    {{kindOf<bossImpDamage>, {"hit", "explosion"}}, true},
-    {{kindOf<clownDamage>, {"hit", "explosion"}}, true},
-    {{kindOf<gassyDamage>, {"hit", "explosion"}}, true},
-    {{kindOf<speedDamage>, {"hit", "explosion"}}, true},
-    {{kindOf<rollerDamage>, {"hit", "explosion"}}, true},
+    {{ReceiverKind::robotDamage, {"metal"}}},
+    {{ReceiverKind::enemydamage, {"hit", "explosion"}}, true},
+    {{ReceiverKind::bossImpDamage, {"hit", "explosion"}}, true},
+    {{ReceiverKind::clownDamage, {"hit", "explosion"}}, true},
+    {{ReceiverKind::gassyDamage, {"hit", "explosion"}}, true},
+    {{ReceiverKind::speedDamage, {"hit", "explosion"}}, true},
+    {{ReceiverKind::rollerDamage, {"hit", "explosion"}}, true},
 };
 // The wizard's spell passes speed and roller enemies by, silently.
 inline constexpr StrikeStep kWizardSteps[] = {
-    {{kindOf<robotDamage>}}, {{kindOf<enemydamage>}}, {{kindOf<bossImpDamage>}},
-    {{kindOf<gassyDamage>}}, {{kindOf<clownDamage>}},
+    {{ReceiverKind::robotDamage}}, {{ReceiverKind::enemydamage}}, {{ReceiverKind::bossImpDamage}},
+    {{ReceiverKind::gassyDamage}}, {{ReceiverKind::clownDamage}},
 };
 
 inline constexpr StrikeRules kMyClubRules{5, kMyClubSteps};

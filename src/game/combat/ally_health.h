@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/combat/damage_receiver.h"
-#include "game/combat/receiver_rules.h"
 
 namespace pb {
 
@@ -10,12 +9,17 @@ namespace pb {
 // ally outlives a cleared level.
 inline constexpr ReceiverRules kAllyDeathRules{
     .deathSounds = {"impact"}, .effectLifetime = 3, .paysReward = false, .diesWhenNoHostileLeft = true};
+inline constexpr ReceiverRules kAllySliderDeathRules = [] {
+    ReceiverRules rules = kAllyDeathRules;
+    rules.slider = true;
+    return rules;
+}();
 
 // The receiver enemies' hit sources look for.
-class aidDamage2 final : public DamageReceiver<aidDamage2, kAllyDeathRules, PlainHealth> {};
+class aidDamage2 final : public ReceiverType<aidDamage2, kAllyDeathRules> {};
 
 // The same with a health slider. No enemy hit source looks for it, so an ally carrying only this
 // leaves only when the level is cleared.
-class aidDamage final : public DamageReceiver<aidDamage, kAllyDeathRules, SliderHealth> {};
+class aidDamage final : public ReceiverType<aidDamage, kAllySliderDeathRules> {};
 
 }  // namespace pb

@@ -28,24 +28,26 @@ public:
 };
 
 inline constexpr HitStep kFiregunChecks[] = {
-    {kindOf<robotDamage>}, {kindOf<alienexp>},         {kindOf<enemydamage>}, {kindOf<bossImpDamage>},
-    {kindOf<gassyDamage>}, {kindOf<SpawnPointDamage>}, {kindOf<clownDamage>},
+    {ReceiverKind::robotDamage},   {ReceiverKind::alienexp},    {ReceiverKind::enemydamage},
+    {ReceiverKind::bossImpDamage}, {ReceiverKind::gassyDamage}, {ReceiverKind::SpawnPointDamage},
+    {ReceiverKind::clownDamage},
 };
 
 // The clown spray pops on every contact, and leaves power packs alone.
 inline constexpr HitStep kClowngunChecks[] = {
-    {kindOf<robotDamage>},   {kindOf<alienexp>},    {std::nullopt, {"pop"}}, {kindOf<enemydamage>},
-    {kindOf<bossImpDamage>}, {kindOf<gassyDamage>}, {kindOf<clownDamage>},
+    {ReceiverKind::robotDamage}, {ReceiverKind::alienexp},      {std::nullopt, {"pop"}},
+    {ReceiverKind::enemydamage}, {ReceiverKind::bossImpDamage}, {ReceiverKind::gassyDamage},
+    {ReceiverKind::clownDamage},
 };
 
 // After a contact the saw's blood spray is left showing only if it is cutting a clown.
 inline constexpr HitStep kChainSawChecks[] = {
-    {kindOf<robotDamage>, {"si"}, BloodRule::ShownOnHit},
-    {kindOf<enemydamage>, {"si"}, BloodRule::ShownOnHit},
-    {kindOf<bossImpDamage>, {"si", "si"}},
-    {kindOf<gassyDamage>, {"si"}, BloodRule::ShownOnHit},
-    {kindOf<SpawnPointDamage>, {"si"}, BloodRule::ShownOnHit},
-    {kindOf<clownDamage>, {"si"}, BloodRule::ShownOnHitHiddenOtherwise},
+    {ReceiverKind::robotDamage, {"si"}, BloodRule::ShownOnHit},
+    {ReceiverKind::enemydamage, {"si"}, BloodRule::ShownOnHit},
+    {ReceiverKind::bossImpDamage, {"si", "si"}},
+    {ReceiverKind::gassyDamage, {"si"}, BloodRule::ShownOnHit},
+    {ReceiverKind::SpawnPointDamage, {"si"}, BloodRule::ShownOnHit},
+    {ReceiverKind::clownDamage, {"si"}, BloodRule::ShownOnHitHiddenOtherwise},
 };
 
 class firegun final : public ContactWeapon<firegun, kFiregunChecks> {};

@@ -1,72 +1,72 @@
 #pragma once
 
-#include <type_traits>
-
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/ref.h"
 #include "engine/core/registry.h"
 #include "game/combat/die_once.h"
-#include "game/combat/hit_show.h"
-#include "game/combat/receiver_health.h"
+#include "game/combat/enemy_healthbar.h"
 #include "game/combat/receiver_rules.h"
-#include "game/combat/shown_bar.h"
-#include "game/shared/hostile_tags.h"
 
 namespace pb {
 
-// The fields a receiver's row asks for beyond its health and `deathEffect`.
-struct TimedEffect {
-    int time = 3;  // whole seconds the death effect stays
-};
-struct UntimedEffect {};
-struct Scored {
-    float score = 1;
-};
-struct Unscored {};
-
-// A damage receiver, enemy or ally: its health (PlainHealth or SliderHealth) runs down through
-// TakeDamage(int) and at zero or below it dies the death its row gives. Each kind is its own named
-// class over this, with its row and health.
-template <class Self, const ReceiverRules& kRules, template <int> class Health>
-class DamageReceiver
-    : public Behaviour,
-      public Health<kRules.health>,
-      public std::conditional_t<kRules.effectLifetime.has_value(), UntimedEffect, TimedEffect>,
-      public std::conditional_t<kRules.showsBarEveryFrame, ShownBar, NoBar>,
-      public std::conditional_t<kRules.paysReward, Scored, Unscored> {
+// A damage receiver, enemy or ally: its health runs down through TakeDamage(int) and at zero or
+// below it dies the death its rules give. Each kind is its own named class (ReceiverType) that
+// registers only the fields its rules use.
+class DamageReceiver : public Behaviour {
 public:
+    int health = 0;  // kinds without a slider
+    int maxHealth = 0;
+    int currentHealth = 0;  // slider kinds: filled from maxHealth on the first frame
+    Ref<enemyHealthbar> healthBar;
     Prefab deathEffect;
+    int time = 3;  // whole seconds the death effect stays, for kinds whose rules leave it open
+    Ref<GameObject> bar;
+    float score = 1;
 
-    void TakeDamage(int damage) {
-        showHit(*this, damage);
-        if (this->lowerHealth(damage) <= 0) Die();
-    }
+    void TakeDamage(int damage);
+    void Start() override;
+    void Update() override;
 
-    void Start() override { this->fillHealth(); }
+    // What is left of the health the kind keeps.
+    int healthLeft() const { return rules_->slider ? currentHealth : health; }
 
-    // Most kinds neither show a bar nor watch for the last hostile: a swarm of them skips Update.
-    static constexpr bool kUpdateIsIdle = !kRules.showsBarEveryFrame && !kRules.diesWhenNoHostileLeft;
-    void Update() override {
-        this->showBar();
-        if constexpr (kRules.diesWhenNoHostileLeft)
-            if (noHostileLeft(world())) Die();
-    }
+protected:
+    explicit DamageReceiver(const ReceiverRules& rules)
+        : health(rules.health), maxHealth(rules.health), rules_(&rules) {}
 
-    static void describe(TypeBuilder<Self>& t) {
-        Health<kRules.health>::describeHealth(t);
+    template <class Self>
+    static void describeFields(TypeBuilder<Self>& t, const ReceiverRules& rules) {
+        if (rules.slider)
+            t.template field<int>("maxHealth", &Self::maxHealth)
+                .template field<int>("currentHealth", &Self::currentHealth)
+                .template field<Ref<enemyHealthbar>>("healthBar", &Self::healthBar);
+        else
+            t.template field<int>("health", &Self::health);
         t.template field<Prefab>("deathEffect", &Self::deathEffect);
-        if constexpr (!kRules.effectLifetime.has_value()) t.template field<int>("time", &Self::time);
-        if constexpr (kRules.showsBarEveryFrame) t.template field<Ref<GameObject>>("bar", &Self::bar);
-        if constexpr (kRules.paysReward) t.template field<float>("score", &Self::score);
+        if (!rules.effectLifetime) t.template field<int>("time", &Self::time);
+        if (rules.showsBarEveryFrame) t.template field<Ref<GameObject>>("bar", &Self::bar);
+        if (rules.paysReward) t.template field<float>("score", &Self::score);
         t.operation("TakeDamage", &Self::TakeDamage);
     }
 
 private:
-    void Die() {
-        if (death_.end()) runDeathOf<kRules>(static_cast<Self&>(*this));
-    }
+    int lowerHealth(int damage);
+    void Die();
 
+    const ReceiverRules* rules_;
     DieOnce death_;
+};
+
+// Gives a receiver class its rules, its fields and its promise of an idle Update.
+template <class Self, const ReceiverRules& kRules>
+class ReceiverType : public DamageReceiver {
+public:
+    ReceiverType() : DamageReceiver(kRules) {}
+
+    static constexpr bool kUpdateIsIdle = kRules.updateIsIdle();
+    static void describe(TypeBuilder<Self>& t) { describeFields(t, kRules); }
 };
 
 }  // namespace pb

@@ -1,65 +1,28 @@
 #include "game/combat/hit_checks.h"
 
-#include <concepts>
-
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
-#include "game/combat/simple_receivers.h"
-#include "game/combat/slider_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/services/sound_manager_script.h"
 
 namespace pb {
 
-namespace {
-template <class R>
-concept EnemyReceiver = std::derived_from<R, Behaviour> && requires(R& receiver, int damage) {
-    { receiver.TakeDamage(damage) } -> std::same_as<void>;
-};
-
-template <class... Entries>
-consteval bool everyEntryIsAReceiver(ReceiverList<Entries...>) {
-    return (EnemyReceiver<typename Entries::Type> && ...);
-}
-static_assert(everyEntryIsAReceiver(EnemyReceivers{}),
-              "every enemy damage receiver is a behaviour with a public void TakeDamage(int)");
-static_assert(kReceiverKindCount <= 256, "a receiver kind is one byte");
-
-struct ReceiverRow {
-    TypeId (*type)();
-    bool (*damage)(GameObject&, int);
-};
-
-template <class R>
-bool damageIfCarried(GameObject& object, int amount) {
-    R* receiver = object.GetComponent<R>();
-    if (!receiver) return false;
-    receiver->TakeDamage(amount);
-    return true;
-}
-
-// Indexed by ReceiverKind.
-template <class... Entries>
-constexpr std::array<ReceiverRow, sizeof...(Entries)> rowsOf(ReceiverList<Entries...>) {
-    return {ReceiverRow{&typeIdOf<typename Entries::Type>, &damageIfCarried<typename Entries::Type>}...};
-}
-constexpr auto kReceivers = rowsOf(EnemyReceivers{});
-
-const ReceiverRow& entryOf(ReceiverKind kind) {
-    return kReceivers[size_t(kind)];
-}
-}  // namespace
-
 void registerEnemyReceivers(TypeRegistry& registry) {
-    EnemyReceivers::forEach(
-        [&]<class Entry>() { registry.add<typename Entry::Type>(std::string(Entry::name)); });
+    for (const EnemyRulesRow& row : kEnemyRules)
+        withReceiverClass(row.kind, [&]<class R>() { registry.add<R>(std::string(row.name)); });
 }
 
-bool carriesReceiver(const GameObject& object, ReceiverKind kind) {
-    return object.GetComponent(entryOf(kind).type()) != nullptr;
+DamageReceiver* receiverOf(const GameObject& object, ReceiverKind kind) {
+    DamageReceiver* found = nullptr;
+    withReceiverClass(kind, [&]<class R>() { found = object.GetComponent<R>(); });
+    return found;
 }
 
 bool damageReceiver(GameObject& object, ReceiverKind kind, int amount) {
-    return entryOf(kind).damage(object, amount);
+    DamageReceiver* receiver = receiverOf(object, kind);
+    if (!receiver) return false;
+    receiver->TakeDamage(amount);
+    return true;
 }
 
 void runCheckList(std::span<const HitStep> steps, GameObject& struck, int damage, GameObject* blood) {

@@ -6,14 +6,18 @@
 #include <span>
 #include <string_view>
 
-#include "game/combat/receiver_kinds.h"
+#include "game/combat/receiver_rules.h"
 
 namespace pb {
 
+class DamageReceiver;
 class GameObject;
 
-// Whether `object` carries a receiver of this kind.
-bool carriesReceiver(const GameObject& object, ReceiverKind kind);
+// The object's receiver of this kind, or null.
+DamageReceiver* receiverOf(const GameObject& object, ReceiverKind kind);
+inline bool carriesReceiver(const GameObject& object, ReceiverKind kind) {
+    return receiverOf(object, kind) != nullptr;
+}
 // Calls TakeDamage(amount) on the object's receiver of this kind; false when it has none.
 bool damageReceiver(GameObject& object, ReceiverKind kind, int amount);
 

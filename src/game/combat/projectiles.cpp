@@ -12,7 +12,7 @@ constexpr float kHitEffectLifetime = 0.5f;
 constexpr auto kProjectileChecks = [] {
     std::array<HitStep, kReceiverKindCount> steps{};
     for (size_t i = 0; i < steps.size(); ++i) steps[i].receiver = ReceiverKind(i);
-    for (ReceiverKind metal : {kindOf<robotDamage>, kindOf<alienexp>})
+    for (ReceiverKind metal : {ReceiverKind::robotDamage, ReceiverKind::alienexp})
         steps[size_t(metal)].sounds = {"metal"};
     return steps;
 }();

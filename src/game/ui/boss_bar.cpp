@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/shared/hostile_tags.h"
 #include "game/ui/fight_banner.h"
 

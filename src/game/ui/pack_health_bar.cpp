@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/ui/slider.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 
 namespace pb {
 
