@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/ui/text.h"
-#include "game/combat/simple_receivers.h"
+#include "game/combat/enemy_receivers.h"
 #include "game/ui/particle_ctrl.h"
 #include "game/ui/ppck_ct.h"
 #include "support/level_session.h"
