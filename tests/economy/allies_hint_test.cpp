@@ -37,8 +37,10 @@ TEST_F(AlliesHintTest, OpeningTheAllyShopAnswersIt) {
     ASSERT_NO_FATAL_FAILURE(startLevel(1, 400));
     frames(2);
     ASSERT_TRUE(bubbleShown());
-    GameObject* panel = world.Find("allyShopPanel");
-    ASSERT_NE(panel, nullptr);
+    alliesHint* hint = world.FindObjectOfType<alliesHint>();
+    ASSERT_NE(hint, nullptr);
+    GameObject* panel = hint->panel.get();
+    ASSERT_NE(panel, nullptr) << "the hint knows the ally shop's panel";
     panel->SetActive(true);
     frames(2);
     EXPECT_FALSE(bubbleShown()) << "the bubble would cover the open shop's edge";
