@@ -22,8 +22,11 @@ build: deps $(BUILD)/CMakeCache.txt
 play: build
 	./$(BUILD)/packbreaker
 
+# Built with clang, so that its instrumented libraries make the libFuzzer targets as well: one
+# build compiles the code with the address sanitizer, not two.
 $(ASAN_BUILD)/CMakeCache.txt: Makefile | deps
-	cmake -S . -B $(ASAN_BUILD) -DPB_WERROR=ON -DPB_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DPB_WERROR=ON -DPB_SANITIZE=ON -DPB_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	@touch $@
 
 asan-build: deps $(ASAN_BUILD)/CMakeCache.txt
@@ -52,7 +55,7 @@ serve-web: web
 
 # The sanitizer build's tests carry their own sanitizer settings (leak detection included), so
 # running ctest there by hand checks exactly what this does.
-test: format-check build asan-build tsan-build web fuzz-build
+test: format-check build asan-build tsan-build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -66,14 +69,15 @@ bench: deps
 	./build-bench/bench/pb_bench
 	./build-bench/bench/pb_alloc_check
 
-# libFuzzer targets built with clang in build-fuzz/, each run for FUZZ_SECONDS (a minute by default).
-# `make test` builds them so they cannot rot, runs none, and replays what they found (fuzz/crashes/).
+# libFuzzer targets, each run for FUZZ_SECONDS (a minute by default) from an optimised clang build in
+# build-fuzz/, which makes more runs in that minute than the unoptimised sanitizer build would.
+# `make test` builds them in the sanitizer build so they cannot rot, runs none, and replays what they
+# found (fuzz/crashes/).
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz.sh
 
-fuzz-build: deps
-	FUZZ_BUILD_ONLY=1 JOBS=$(JOBS) ./scripts/fuzz.sh
+fuzz-build: asan-build
 
 format: deps
 	./scripts/format.sh fix

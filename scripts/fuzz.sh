@@ -3,7 +3,6 @@
 # FUZZ_SECONDS, seeded from content/ and the tests' fixtures. An input that breaks a target is written
 # to fuzz/crashes/<target>/, where the test suite replays it; the run then fails.
 #   scripts/fuzz.sh [target...]      (all six by default)
-# With FUZZ_BUILD_ONLY=1 the targets are built and not run (`make test` does so, so they cannot rot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +15,6 @@ targets=("${@:-${all[@]}}")
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup-deps.sh installs it)" >&2; exit 1; }
 CXX=clang++ cmake -S . -B "$BUILD" -DPB_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]/#/pb_fuzz_}"
-[[ -n "${FUZZ_BUILD_ONLY:-}" ]] && exit 0
 
 seeds() {
   case "$1" in
