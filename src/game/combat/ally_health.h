@@ -16,10 +16,10 @@ inline constexpr ReceiverRules kAllySliderDeathRules = [] {
 }();
 
 // The receiver enemies' hit sources look for.
-class aidDamage2 final : public ReceiverType<aidDamage2, kAllyDeathRules> {};
+class aidDamage2 final : public ReceiverType<aidDamage2, RulesFrom<kAllyDeathRules>> {};
 
 // The same with a health slider. No enemy hit source looks for it, so an ally carrying only this
 // leaves only when the level is cleared.
-class aidDamage final : public ReceiverType<aidDamage, kAllySliderDeathRules> {};
+class aidDamage final : public ReceiverType<aidDamage, RulesFrom<kAllySliderDeathRules>> {};
 
 }  // namespace pb

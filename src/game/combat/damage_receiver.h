@@ -59,14 +59,21 @@ private:
     DieOnce death_;
 };
 
+// Where a receiver class finds its rules: a whole object of its own, or the row of an enemy kind. (A
+// row is handed over through a function: a template argument may not name a part of an object.)
+template <const ReceiverRules& kRules>
+struct RulesFrom {
+    static constexpr const ReceiverRules& rules() { return kRules; }
+};
+
 // Gives a receiver class its rules, its fields and its promise of an idle Update.
-template <class Self, const ReceiverRules& kRules>
+template <class Self, class Source>
 class ReceiverType : public DamageReceiver {
 public:
-    ReceiverType() : DamageReceiver(kRules) {}
+    ReceiverType() : DamageReceiver(Source::rules()) {}
 
-    static constexpr bool kUpdateIsIdle = kRules.updateIsIdle();
-    static void describe(TypeBuilder<Self>& t) { describeFields(t, kRules); }
+    static constexpr bool kUpdateIsIdle = Source::rules().updateIsIdle();
+    static void describe(TypeBuilder<Self>& t) { describeFields(t, Source::rules()); }
 };
 
 }  // namespace pb

@@ -8,16 +8,16 @@ namespace pb {
 class TypeRegistry;
 
 // The enemy damage receivers: one class per ReceiverKind, each with its row of kEnemyRules.
-class robotDamage final : public ReceiverType<robotDamage, rulesOf(ReceiverKind::robotDamage)> {};
-class alienexp final : public ReceiverType<alienexp, rulesOf(ReceiverKind::alienexp)> {};
-class enemydamage final : public ReceiverType<enemydamage, rulesOf(ReceiverKind::enemydamage)> {};
-class bossImpDamage final : public ReceiverType<bossImpDamage, rulesOf(ReceiverKind::bossImpDamage)> {};
+class robotDamage final : public ReceiverType<robotDamage, KindRules<ReceiverKind::robotDamage>> {};
+class alienexp final : public ReceiverType<alienexp, KindRules<ReceiverKind::alienexp>> {};
+class enemydamage final : public ReceiverType<enemydamage, KindRules<ReceiverKind::enemydamage>> {};
+class bossImpDamage final : public ReceiverType<bossImpDamage, KindRules<ReceiverKind::bossImpDamage>> {};
 class SpawnPointDamage final
-    : public ReceiverType<SpawnPointDamage, rulesOf(ReceiverKind::SpawnPointDamage)> {};
-class clownDamage final : public ReceiverType<clownDamage, rulesOf(ReceiverKind::clownDamage)> {};
-class gassyDamage final : public ReceiverType<gassyDamage, rulesOf(ReceiverKind::gassyDamage)> {};
-class speedDamage final : public ReceiverType<speedDamage, rulesOf(ReceiverKind::speedDamage)> {};
-class rollerDamage final : public ReceiverType<rollerDamage, rulesOf(ReceiverKind::rollerDamage)> {};
+    : public ReceiverType<SpawnPointDamage, KindRules<ReceiverKind::SpawnPointDamage>> {};
+class clownDamage final : public ReceiverType<clownDamage, KindRules<ReceiverKind::clownDamage>> {};
+class gassyDamage final : public ReceiverType<gassyDamage, KindRules<ReceiverKind::gassyDamage>> {};
+class speedDamage final : public ReceiverType<speedDamage, KindRules<ReceiverKind::speedDamage>> {};
+class rollerDamage final : public ReceiverType<rollerDamage, KindRules<ReceiverKind::rollerDamage>> {};
 
 // Calls `visit.template operator()<R>()` with the class of the kind.
 template <class Visit>

@@ -104,4 +104,9 @@ constexpr const ReceiverRules& rulesOf(ReceiverKind kind) {
     return kEnemyRules[size_t(kind)].rules;
 }
 
+template <ReceiverKind kKind>
+struct KindRules {
+    static constexpr const ReceiverRules& rules() { return rulesOf(kKind); }
+};
+
 }  // namespace pb
