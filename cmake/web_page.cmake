@@ -51,7 +51,7 @@ target_link_options(packbreaker PRIVATE
   -fexceptions -sUSE_SDL=0 -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB
   -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency"
+  "-sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,UTF8ToString"
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PB_WEB_LIBRARY_FUNCTIONS}
   # SHELL: keeps each pair whole; CMake would fold the repeated --preload-file into one.
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"

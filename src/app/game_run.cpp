@@ -212,6 +212,10 @@ int GameRun::picturesMade() const {
     return window_ ? window_->picturesMade() : 0;
 }
 
+std::string GameRun::glance() const {
+    return stateGlance(*host_).dump();
+}
+
 int GameRun::finish() {
     const bool shot = !window_ || window_->end(options_);
     const int played = recorded_.finish(host_->world());

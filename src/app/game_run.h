@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/options.h"
 #include "app/recorded_play.h"
@@ -42,6 +43,8 @@ public:
     void setSafeArea(Insets pixels);
     // The sprite pictures made so far (WindowLoop::picturesMade); none without a window.
     int picturesMade() const;
+    // The scene, frame, open panels and player as JSON (stateGlance).
+    std::string glance() const;
 
 private:
     GameRun() = default;

@@ -1,5 +1,7 @@
 #include "app/main_loop.h"
 
+#include <string>
+
 #include "app/game_run.h"
 #include "engine/platform/browser_page.h"
 
@@ -40,6 +42,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pbSafeArea(float left, float top, float rig
 // For the page's tests: a picture made mid-game is a frame held up.
 extern "C" EMSCRIPTEN_KEEPALIVE int pbPicturesMade() {
     return running ? running->picturesMade() : -1;
+}
+
+// For the page's tests, which step on the game's frames and screens rather than on wall time: the
+// text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pbGlance() {
+    static std::string text;
+    text = running ? running->glance() : "null";
+    return text.c_str();
 }
 
 int runMainLoop(std::unique_ptr<GameRun> run) {

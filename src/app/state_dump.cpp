@@ -28,7 +28,22 @@ nlohmann::ordered_json playerHealth(World& world) {
     out["position"] = {player->position().x, player->position().y};
     return out;
 }
+
+nlohmann::ordered_json panelNames(World& world) {
+    auto panels = nlohmann::ordered_json::array();
+    for (const Panel* panel : openPanels(world)) panels.push_back(panel->gameObject().name());
+    return panels;
+}
 }  // namespace
+
+nlohmann::ordered_json stateGlance(GameHost& host) {
+    World& world = host.world();
+    return {{"scene", host.scenes().activeScene()},
+            {"buildIndex", host.scenes().buildIndex()},
+            {"frame", world.time().frameCount},
+            {"openPanels", panelNames(world)},
+            {"player", playerHealth(world)}};
+}
 
 nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hashes) {
     World& world = host.world();
@@ -60,9 +75,7 @@ nlohmann::ordered_json stateDump(GameHost& host, std::span<const FrameHash> hash
     d["components"] = std::move(live);
     d["created"] = std::move(created);
     d["player"] = playerHealth(world);
-    auto panels = nlohmann::ordered_json::array();
-    for (const Panel* panel : openPanels(world)) panels.push_back(panel->gameObject().name());
-    d["openPanels"] = std::move(panels);
+    d["openPanels"] = panelNames(world);
     d["quitRequested"] = host.application().quitRequested();
     d["log"] = Log::tail(50);
     d["stateHash"] = hashText(gameStateHash(host));

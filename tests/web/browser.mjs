@@ -58,7 +58,15 @@ export async function openGame(browser, server, args, viewport, page) {
   page.on('pageerror', (e) => console.log('page error:', e.message));
   const started = Date.now();
   await page.goto(pageUrl(server, args));
-  await page.waitForFunction(() => window.pbFailed || (window.Module && Module.calledRun), { timeout: 60000, polling: 50 });
+  try {
+    await page.waitForFunction(() => window.pbFailed || (window.Module && Module.calledRun), { timeout: 60000, polling: 50 });
+  } catch (e) {
+    // What held it up: another page's save lock, or the download and the start.
+    const shown = await page.evaluate(() => ({ otherTab: !!window.pbOtherTab,
+                                               message: document.getElementById('message').textContent }));
+    throw new Error(`waited 60 s for the game to start: ${shown.otherTab ? 'the page still waits for the save lock'
+                                                                           : 'the page still loads'} ("${shown.message}"; ${e.message})`);
+  }
   const failed = await page.evaluate(() => window.pbFailed);
   if (failed) throw new Error('the page says: ' + failed);
   return { page, loadSeconds: (Date.now() - started) / 1000 };
@@ -67,7 +75,11 @@ export async function openGame(browser, server, args, viewport, page) {
 // The game's exit code once its run ends (its --frames bound); a loaded machine draws the phone's
 // full-resolution frames slowly in software.
 export async function waitForExit(page, timeout = 300000) {
-  await page.waitForFunction(() => window.pbExitCode !== undefined, { timeout, polling: 100 });
+  try {
+    await page.waitForFunction(() => window.pbExitCode !== undefined, { timeout, polling: 100 });
+  } catch (e) {
+    throw new Error(`waited ${timeout / 1000} s for the run to end (${e.message})`);
+  }
   return page.evaluate(() => window.pbExitCode);
 }
 

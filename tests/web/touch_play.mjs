@@ -5,7 +5,7 @@
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { fail, launch, openGame, readJson, serve, storedFiles, waitForExit } from './browser.mjs';
-import { at, pause, phone, tapIntoLevel } from './phone.mjs';
+import { at, pause, phone, playFrames, tapIntoLevel, waitForGame } from './phone.mjs';
 
 const server = await serve(path.resolve(process.argv[2]));
 const browser = await launch(puppeteer);
@@ -17,17 +17,18 @@ try {
   const stick = await page.touchscreen.touchStart(sx, sy);
   for (let i = 1; i <= 6; i++) {
     await stick.move(sx + 8 * i, sy);
-    await pause(30);
+    await playFrames(page, 2, `the stick's move ${i}`);
   }
-  for (let t = 0; t < 3; t++) {
+  for (let t = 1; t <= 3; t++) {
     const finger = await page.touchscreen.touchStart(...at.shoot);
-    await pause(150);
+    await playFrames(page, 9, `SHOOT held, tap ${t}`);
     await finger.end();
-    await pause(250);
+    await playFrames(page, 15, `SHOOT let go, tap ${t}`);
   }
   const held = await page.evaluate(() => document.fullscreenElement !== null);
   // The back gesture, as the browser reports it, pauses the level.
   await page.evaluate(() => history.back());
+  await waitForGame(page, 'the pause panel after the back gesture', (g) => g.openPanels.includes('pausePanel'));
   const code = await waitForExit(page);
   await stick.end();
   if (code !== 0) fail(`the run ended with exit code ${code}`);
@@ -45,7 +46,7 @@ try {
   // That run goes on: what reaches IndexedDB does so as it is saved, not as the page closes.
   const unlock = await openGame(browser, server, ['--headless', '--set', 'levelsUnlocked=3'], phone);
   let stored = '';
-  for (let tries = 0; tries < 50 && !stored.includes('levelsUnlocked'); tries++) {
+  for (const deadline = Date.now() + 60000; !stored.includes('levelsUnlocked') && Date.now() < deadline;) {
     await pause(100);
     stored = Object.values(await storedFiles(unlock.page)).join('\n');
   }
@@ -61,6 +62,8 @@ try {
   if (reloaded.levelsUnlocked !== 3) fail(`the reload lost the unlocked levels: ${reloaded.levelsUnlocked}`);
   if (!(reloaded.coins >= 250)) fail(`the reload lost the coins: ${reloaded.coins}`);
   if (reloaded.storySeen !== 1) fail('the reload lost the story read in the first run');
+} catch (e) {
+  fail(e.message);
 } finally {
   await browser.close();
   server.close();
