@@ -2,8 +2,8 @@
 // lsan.supp lets a leak of our own through.
 #include <cstdlib>
 
-// The block is lost in a frame of its own: clang's unoptimised code leaves the pointer in main's
-// frame or registers otherwise, where the leak check at exit still finds it and reports nothing.
+// Many blocks, each lost in a frame of its own: unoptimised code may leave the last pointer or two in
+// a register or a stack slot where the leak check at exit still finds them, but never all of them.
 [[gnu::noinline]] static bool loseBlock() {
     void* volatile lost = std::malloc(64);
     lost = nullptr;
@@ -11,5 +11,7 @@
 }
 
 int main() {
-    return loseBlock() ? 0 : 1;
+    bool lost = true;
+    for (int block = 0; block < 64; ++block) lost = loseBlock() && lost;
+    return lost ? 0 : 1;
 }
