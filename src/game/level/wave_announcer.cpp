@@ -14,16 +14,22 @@ void waveAnnouncer::describe(TypeBuilder<waveAnnouncer>& t) {
     t.field("totalTXT", &waveAnnouncer::totalTXT);
 }
 
+void waveAnnouncer::Start() {
+    waves_.reset(world().FindObjectOfType<waveSawner>());
+}
+
 void waveAnnouncer::Update() {
-    if (!waves_.get()) waves_.reset(world().FindObjectOfType<waveSawner>());
     const waveSawner* level = waves_.get();
     if (!level || level->waveCount() <= 0) return;
-    const std::string total = std::to_string(level->waveCount());
-    if (Text* text = totalTXT.get()) text->setText("of " + total);
+    const int total = level->waveCount();
+    if (total != shownTotal_) {
+        shownTotal_ = total;
+        if (Text* text = totalTXT.get()) text->setText("of " + std::to_string(total));
+    }
     if (level->waveNumber() == announced_) return;
     announced_ = level->waveNumber();
     if (auto* banner = world().FindObjectOfType<fightBanner>())
-        banner->Show("Wave " + std::to_string(announced_) + " of " + total);
+        banner->Show("Wave " + std::to_string(announced_) + " of " + std::to_string(total));
 }
 
 }  // namespace pb

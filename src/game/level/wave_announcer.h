@@ -16,13 +16,16 @@ class waveAnnouncer final : public Behaviour {
 public:
     Ref<Text> totalTXT;
 
+    void Start() override;
     void Update() override;
 
     static void describe(TypeBuilder<waveAnnouncer>& t);
 
 private:
+    // Found once: a level without waves would otherwise be searched every frame.
     Ref<waveSawner> waves_;
     int announced_ = 0;
+    int shownTotal_ = 0;  // the total the counter says, so it is written only when it changes
 };
 
 }  // namespace pb
