@@ -7,7 +7,12 @@ set -euo pipefail
 www=$(realpath "$1") port=$2
 command -v nginx >/dev/null || { echo "serve-web: nginx is not installed (make deps installs it)" >&2; exit 1; }
 run=$(mktemp -d "${TMPDIR:-/tmp}/pb-nginx-XXXXXX")
+# Started as root, nginx hands the requests to workers of another user, who may not read a build in a
+# private folder (a mktemp clone): they stay the user who started it.
+user=""
+[[ $(id -u) -eq 0 ]] && user="user $(id -un);"
 cat >"$run/nginx.conf" <<EOF
+$user
 daemon off;
 worker_processes 1;
 pid $run/nginx.pid;
